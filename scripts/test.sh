@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the GoogleTest programs through CTest,
+# then the browser tests (Playwright driving Debian's Chromium).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --with-browser
+scripts/build.sh
+build_dir=${TINDREL_BUILD_DIR:-build}
+if [[ -x tests/e2e/run.sh ]]; then
+  tests/e2e/run.sh "$build_dir"
+fi
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
