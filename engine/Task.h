@@ -1,0 +1,272 @@
+#pragma once
+// Main-thread tasks: C++20 coroutines that resume on the engine's main thread.
+//
+// Rules:
+// - A function returning Task<T> starts at once when called (like the managed runtime's async
+//   methods) and runs until its first co_await that has to wait. Dropping the Task object does
+//   not stop it: that is the fire-and-forget start.
+// - co_await Delay(seconds): resumes in the completion phase of the first frame whose game time
+//   (Time::time()) has reached the due time.
+// - co_await RunInBackground(fn): fn runs on a worker thread; its result (or its exception) is
+//   posted back and the coroutine resumes on the main thread. fn must not touch game objects.
+// - co_await task: resumes when that task finishes (at once when it already has), with its value
+//   or rethrowing its exception. Only one coroutine may await a given task.
+// - An exception that leaves a task nobody awaits is logged as an error when the last Task
+//   object for it is gone and the task has finished.
+// - TaskCompletionSource<T> makes a task that a callback completes on the main thread.
+// - Coroutines still waiting when their engine is destroyed are abandoned, never resumed.
+//   Lambdas that are coroutines must not capture by reference things that die before they finish.
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+#include "engine/Debug.h"
+#include "engine/MainThreadQueue.h"
+
+namespace engine {
+
+template <class T = void>
+class Task;
+
+namespace detail {
+
+// Posts a resumption of the coroutine after the delay (engine game time). Defined in Engine.cpp.
+void ScheduleResume(float delaySeconds, std::coroutine_handle<> handle);
+std::shared_ptr<MainThreadQueue> CurrentMainThreadQueue();
+
+struct PromiseBase {
+    int refs = 2;  // the Task object and the running coroutine
+    bool done = false;
+    bool observed = false;
+    std::exception_ptr error;
+    std::coroutine_handle<> continuation;
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+    ~PromiseBase() {
+        if (error && !observed) Debug::LogException("Unhandled error in a task", error);
+    }
+};
+
+template <class Promise>
+struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
+        Promise& p = h.promise();
+        p.done = true;
+        std::coroutine_handle<> next = p.continuation;
+        if (--p.refs == 0) {
+            h.destroy();
+            return std::noop_coroutine();
+        }
+        return next ? next : std::noop_coroutine();
+    }
+    void await_resume() noexcept {}
+};
+
+template <class T>
+struct TaskPromise : PromiseBase {
+    std::optional<T> value;
+    Task<T> get_return_object();
+    FinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
+    template <class U>
+        requires std::is_convertible_v<U&&, T>
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
+    T take() {
+        observed = true;
+        if (error) std::rethrow_exception(error);
+        return std::move(*value);
+    }
+};
+
+template <>
+struct TaskPromise<void> : PromiseBase {
+    Task<void> get_return_object();
+    FinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void take() {
+        observed = true;
+        if (error) std::rethrow_exception(error);
+    }
+};
+
+}  // namespace detail
+
+template <class T>
+class Task {
+public:
+    using promise_type = detail::TaskPromise<T>;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    explicit Task(Handle h) : handle_(h) {}
+    Task(Task&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Task& operator=(Task&& o) noexcept {
+        if (this != &o) {
+            release();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task() { release(); }
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    bool IsCompleted() const { return handle_ && handle_.promise().done; }
+    bool IsFaulted() const { return IsCompleted() && handle_.promise().error; }
+    // The value of a finished task (rethrows its exception); std::logic_error while it runs.
+    T Result() {
+        if (!IsCompleted()) throw std::logic_error("Task has not finished");
+        return handle_.promise().take();
+    }
+    // Fire and forget, said out loud.
+    void Forget() && { release(); }
+
+    bool await_ready() const noexcept { return !handle_ || handle_.promise().done; }
+    void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle_.promise().continuation = awaiting; }
+    T await_resume() {
+        if (!handle_) throw std::logic_error("Awaiting an empty task");
+        return handle_.promise().take();
+    }
+
+private:
+    void release() {
+        if (!handle_) return;
+        Handle h = std::exchange(handle_, {});
+        if (--h.promise().refs == 0) h.destroy();
+    }
+    Handle handle_;
+};
+
+namespace detail {
+template <class T>
+Task<T> TaskPromise<T>::get_return_object() {
+    return Task<T>(std::coroutine_handle<TaskPromise<T>>::from_promise(*this));
+}
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(std::coroutine_handle<TaskPromise<void>>::from_promise(*this));
+}
+}  // namespace detail
+
+// co_await Delay(0.5f): wait half a second of game time.
+struct Delay {
+    float seconds;
+    explicit Delay(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { detail::ScheduleResume(seconds, h); }
+    void await_resume() const noexcept {}
+};
+
+template <class Fn>
+class BackgroundJob {
+public:
+    using R = std::invoke_result_t<Fn&>;
+    explicit BackgroundJob(Fn fn) : state_(std::make_shared<State>(std::move(fn))) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) {
+        auto queue = detail::CurrentMainThreadQueue();
+        queue->BeginBackgroundJob();
+        std::thread([state = state_, queue, h] {
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    state->fn();
+                } else {
+                    state->value.emplace(state->fn());
+                }
+            } catch (...) {
+                state->error = std::current_exception();
+            }
+            queue->Post([h] { h.resume(); });
+            queue->EndBackgroundJob();
+        }).detach();
+    }
+    R await_resume() {
+        if (state_->error) std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<R>) return std::move(*state_->value);
+    }
+
+private:
+    struct Empty {};
+    struct State {
+        explicit State(Fn f) : fn(std::move(f)) {}
+        Fn fn;
+        std::conditional_t<std::is_void_v<R>, std::optional<Empty>, std::optional<R>> value;
+        std::exception_ptr error;
+    };
+    std::shared_ptr<State> state_;
+};
+
+template <class Fn>
+BackgroundJob<std::decay_t<Fn>> RunInBackground(Fn&& fn) {
+    return BackgroundJob<std::decay_t<Fn>>(std::forward<Fn>(fn));
+}
+
+// A task completed by a callback (main thread): SetResult / SetException once; later calls are
+// ignored and return false.
+template <class T = void>
+class TaskCompletionSource {
+public:
+    TaskCompletionSource() : state_(std::make_shared<State>()) { task_ = Wait(state_); }
+
+    // The task; can be taken once.
+    Task<T> GetTask() { return std::move(task_); }
+
+    template <class U = T>
+    bool SetResult(U&& v)
+        requires(!std::is_void_v<T>)
+    {
+        if (state_->set) return false;
+        state_->value.emplace(std::forward<U>(v));
+        return finish();
+    }
+    bool SetResult()
+        requires std::is_void_v<T>
+    {
+        if (state_->set) return false;
+        return finish();
+    }
+    bool SetException(std::exception_ptr e) {
+        if (state_->set) return false;
+        state_->error = e;
+        return finish();
+    }
+
+private:
+    struct Empty {};
+    struct State {
+        bool set = false;
+        std::conditional_t<std::is_void_v<T>, std::optional<Empty>, std::optional<T>> value;
+        std::exception_ptr error;
+        std::coroutine_handle<> waiter;
+    };
+    struct Awaiter {
+        std::shared_ptr<State> s;
+        bool await_ready() const noexcept { return s->set; }
+        void await_suspend(std::coroutine_handle<> h) noexcept { s->waiter = h; }
+        T await_resume() {
+            if (s->error) std::rethrow_exception(s->error);
+            if constexpr (!std::is_void_v<T>) return std::move(*s->value);
+        }
+    };
+    static Task<T> Wait(std::shared_ptr<State> s) { co_return co_await Awaiter{std::move(s)}; }
+    bool finish() {
+        state_->set = true;
+        if (auto w = std::exchange(state_->waiter, {})) w.resume();
+        return true;
+    }
+
+    std::shared_ptr<State> state_;
+    Task<T> task_;
+};
+
+}  // namespace engine
