@@ -16,6 +16,25 @@ namespace {
 
 constexpr int kLimit = 1'000'000;  // largest index or alignment that is read
 
+// Copies text with doubled braces unescaped, up to a single `stop` brace (left unread) or
+// the end; a single brace of the other kind is an error.
+void CopyEscaped(std::string_view f, std::size_t& pos, std::string& out, char stop) {
+    while (pos < f.size()) {
+        const char ch = f[pos++];
+        if (ch == '{' || ch == '}') {
+            if (pos < f.size() && f[pos] == ch) {
+                ++pos;
+            } else if (ch == stop) {
+                --pos;
+                return;
+            } else {
+                Malformed(f, pos - 1);
+            }
+        }
+        out += ch;
+    }
+}
+
 }  // namespace
 
 std::string Arg::ToString(std::string_view spec) const {
@@ -35,24 +54,7 @@ std::string FormatArgs(std::string_view f, std::initializer_list<Arg> args) {
     const std::size_t len = f.size();
     std::size_t pos = 0;
     for (;;) {
-        // Literal text up to the next placeholder.
-        while (pos < len) {
-            const char ch = f[pos++];
-            if (ch == '}') {
-                if (pos < len && f[pos] == '}')
-                    ++pos;
-                else
-                    Malformed(f, pos - 1);
-            } else if (ch == '{') {
-                if (pos < len && f[pos] == '{') {
-                    ++pos;
-                } else {
-                    --pos;
-                    break;
-                }
-            }
-            out += ch;
-        }
+        CopyEscaped(f, pos, out, '{');
         if (pos == len) break;
 
         const std::size_t open = pos++;
@@ -88,24 +90,7 @@ std::string FormatArgs(std::string_view f, std::initializer_list<Arg> args) {
         std::string spec;
         if (pos < len && f[pos] == ':') {
             ++pos;
-            for (;;) {
-                if (pos == len) Malformed(f, open);
-                const char ch = f[pos++];
-                if (ch == '{') {
-                    if (pos < len && f[pos] == '{')
-                        ++pos;
-                    else
-                        Malformed(f, pos - 1);
-                } else if (ch == '}') {
-                    if (pos < len && f[pos] == '}') {
-                        ++pos;
-                    } else {
-                        --pos;
-                        break;
-                    }
-                }
-                spec += ch;
-            }
+            CopyEscaped(f, pos, spec, '}');
         }
         if (pos == len || f[pos] != '}') Malformed(f, open);
         ++pos;

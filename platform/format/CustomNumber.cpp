@@ -11,6 +11,18 @@ constexpr int kNoDigit = 0x7FFFFFFF;
 
 bool PerMilleAt(std::string_view f, std::size_t pos) { return f.substr(pos, kPerMille.size()) == kPerMille; }
 
+// Steps over the rest of a quoted literal or the character after a backslash; `ch` has just
+// been read. False for any other character.
+bool SkipLiteral(std::string_view f, std::size_t& src, char ch) {
+    if (ch == '\\') {
+        if (src < f.size()) ++src;
+        return true;
+    }
+    if (ch != '\'' && ch != '"') return false;
+    while (src < f.size() && f[src++] != ch) {}
+    return true;
+}
+
 // Start of section `section` (0 positive, 1 negative, 2 zero); 0 when that section is
 // missing or empty, so the first section serves.
 std::size_t FindSection(std::string_view f, int section) {
@@ -18,35 +30,10 @@ std::size_t FindSection(std::string_view f, int section) {
     std::size_t src = 0;
     while (src < f.size()) {
         const char ch = f[src++];
-        switch (ch) {
-        case '\'':
-        case '"':
-            while (src < f.size() && f[src++] != ch) {}
-            break;
-        case '\\':
-            if (src < f.size()) ++src;
-            break;
-        case ';':
-            if (--section != 0) break;
-            if (src < f.size() && f[src] != ';') return src;
-            return 0;
-        default: break;
-        }
+        if (SkipLiteral(f, src, ch) || ch != ';' || --section != 0) continue;
+        return src < f.size() && f[src] != ';' ? src : 0;
     }
     return 0;
-}
-
-void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
-    out += expChar;
-    if (value < 0) {
-        out += '-';
-        value = -value;
-    } else if (positiveSign) {
-        out += '+';
-    }
-    const std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < minDigits) out.append(minDigits - digits.size(), '0');
-    out += digits;
 }
 
 struct SectionShape {
@@ -70,6 +57,7 @@ SectionShape ScanSection(std::string_view f, std::size_t src) {
             continue;
         }
         const char ch = f[src++];
+        if (SkipLiteral(f, src, ch)) continue;
         switch (ch) {
         case '#': ++s.digitCount; break;
         case '0':
@@ -94,13 +82,6 @@ SectionShape ScanSection(std::string_view f, std::size_t src) {
             }
             break;
         case '%': s.scaleAdjust += 2; break;
-        case '\'':
-        case '"':
-            while (src < f.size() && f[src++] != ch) {}
-            break;
-        case '\\':
-            if (src < f.size()) ++src;
-            break;
         case 'E':
         case 'e':
             if ((src < f.size() && f[src] == '0') ||

@@ -89,6 +89,19 @@ void RoundNumber(Number& n, int pos) {
     d.resize(static_cast<std::size_t>(i));
 }
 
+void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
+    out += expChar;
+    if (value < 0) {
+        out += '-';
+        value = -value;
+    } else if (positiveSign) {
+        out += '+';
+    }
+    const std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < minDigits) out.append(minDigits - digits.size(), '0');
+    out += digits;
+}
+
 double ToDouble(const Number& n) {
     switch (n.kind) {
     case Number::Kind::NaN: return std::nan("");

@@ -29,6 +29,10 @@ Number FromInteger(std::int64_t value, int precision);
 // loses its sign.
 void RoundNumber(Number& n, int pos);
 
+// "E+05", "e-4": the exponent letter, a sign (the plus only when asked) and at least
+// `minDigits` digits.
+void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign);
+
 // Reads the digits back as the nearest double (for the round-trip check).
 double ToDouble(const Number& n);
 

@@ -42,14 +42,6 @@ Specifier ParseSpecifier(std::string_view spec) {
     throw FormatError("format specifier \"" + std::string(spec) + "\" is not supported for " + type);
 }
 
-void AppendExponent(std::string& out, int value, char expChar) {
-    out += expChar;
-    out += value < 0 ? '-' : '+';
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    if (digits.size() < 2) out += '0';
-    out += digits;
-}
-
 // General form: fixed notation unless the exponent is below -5 or at least maxDigits.
 void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expChar) {
     int digPos = n.scale;
@@ -71,7 +63,7 @@ void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expCha
         for (; digPos < 0; ++digPos) out += '0';
         while (d < n.digits.size()) out += n.digits[d++];
     }
-    if (scientific) AppendExponent(out, n.scale - 1, expChar);
+    if (scientific) detail::AppendExponent(out, n.scale - 1, expChar, 2, true);
 }
 
 // Fixed notation with `decimals` places and groups of three integer digits.
