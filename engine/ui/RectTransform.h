@@ -1,0 +1,58 @@
+#pragma once
+// The rectangle of a UI object, laid out in its parent's rectangle.
+//
+// Rules (the big engines' rect-transform model):
+// - anchorMin/anchorMax are fractions of the parent's rectangle; sizeDelta is the size beyond
+//   the anchors' span; anchoredPosition places the pivot relative to the anchors' pivot point.
+//   offsetMin/offsetMax are the corners' distances from their anchors (setting them changes
+//   sizeDelta and anchoredPosition).
+// - The parent rectangle is the parent object's RectTransform; an object without one (a UI root,
+//   normally the object with the Canvas) lays out in the reference canvas kCanvasWidth x
+//   kCanvasHeight.
+// - rect() is in the object's own space, relative to its pivot; CanvasRect() is the rectangle in
+//   canvas space (lower-left origin, y up), local scales of the ancestors applied.
+// - Layout groups and content-size fitters drive these values when the UI is laid out (before
+//   every snapshot), as they would at the end of a frame.
+
+#include "engine/Component.h"
+#include "engine/ui/Types.h"
+
+namespace engine::ui {
+
+enum class Axis { Horizontal, Vertical };
+
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 anchoredPosition{0, 0};
+    Vector2 sizeDelta{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector3 localScale{1, 1, 1};
+
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 value);
+    void SetOffsetMax(Vector2 value);
+    // Size along one axis, keeping the anchors (sizeDelta changes by the difference).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Stretches over the whole parent: anchors 0..1, no offsets.
+    void Fill();
+
+    Rect rect() const;
+    // The object's rectangle in its parent's space, local scale not applied.
+    Rect RectInParent() const;
+    Rect CanvasRect() const;
+    // The parent object's rect transform, or nullptr at a UI root.
+    RectTransform* parentRect() const;
+
+    // Properties: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, offsetMin, offsetMax,
+    // localScale, and "fill": true (anchors 0..1, no offsets) or [left, top, right, bottom] insets.
+    void Load(const nlohmann::json& properties, LoadContext& context) override;
+
+private:
+    // Parent rectangle in the parent's own space (relative to its pivot).
+    Rect ParentRect() const;
+};
+
+}  // namespace engine::ui

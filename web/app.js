@@ -1,0 +1,319 @@
+// The page: draws the game's UI tree from revisioned diffs and sends the player's input.
+(function () {
+  'use strict';
+
+  const params = new URLSearchParams(location.search);
+  const token = params.get('token') || sessionStorage.getItem('tindrel-token') || '';
+  if (params.get('token')) {
+    sessionStorage.setItem('tindrel-token', token);
+    // Keep the token out of the address bar and of screenshots; the session keeps it.
+    history.replaceState(null, '', location.pathname);
+  }
+
+  const screenEl = document.getElementById('screen');
+  const phoneEl = document.getElementById('phone');
+  const bannerEl = document.getElementById('banner');
+  const endedEl = document.getElementById('ended');
+  const nodes = new Map(); // id -> {n, el, bg, label, track, fill, knob, input, path}
+  let canvasW = 1080, canvasH = 1920, revision = 0, ended = false;
+
+  // ---- Layout of the phone in the window ----
+  function fit() {
+    const W = window.innerWidth, H = window.innerHeight;
+    const bare = W < 700 || W / H < canvasW / canvasH * 1.15;
+    document.body.classList.toggle('bare', bare);
+    const m = bare ? 0 : 28;
+    const s = Math.min((W - 2 * m) / canvasW, (H - 2 * m) / canvasH);
+    phoneEl.style.width = canvasW + 'px';
+    phoneEl.style.height = canvasH + 'px';
+    const left = (W - canvasW * s) / 2, top = (H - canvasH * s) / 2;
+    phoneEl.style.transform = `translate(${left}px, ${top}px) scale(${s})`;
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  // ---- Sending input, one request at a time so the game sees it in order ----
+  let chain = Promise.resolve();
+  function send(ev) {
+    chain = chain.then(() => fetch('api/input', {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'X-Tindrel-Token': token },
+      body: JSON.stringify(ev),
+      credentials: 'same-origin',
+    }).catch(() => {}));
+    return chain;
+  }
+
+  // ---- Drawing ----
+  const css = (c) => {
+    const a = parseInt(c.slice(7, 9), 16) / 255;
+    return `rgba(${parseInt(c.slice(1, 3), 16)},${parseInt(c.slice(3, 5), 16)},${parseInt(c.slice(5, 7), 16)},${a.toFixed(3)})`;
+  };
+
+  function renderText(e, n) {
+    if (!n.t && n.t !== '') { if (e.label) { e.label.remove(); e.label = null; } return; }
+    if (!e.label) {
+      e.label = document.createElement('div');
+      e.label.className = 'label';
+      e.el.insertBefore(e.label, firstChildNode(e.el));
+    }
+    e.label.className = 'label al-' + (n.al || 0);
+    e.label.style.fontSize = n.fs + 'px';
+    e.label.style.color = css(n.tc);
+    e.label.style.fontWeight = n.b ? 'bold' : 'normal';
+    const lines = document.createElement('div');
+    lines.className = 'lines';
+    for (const run of TindrelRich.richRuns(n.t, n.rich)) {
+      const span = document.createElement('span');
+      span.textContent = run.text;
+      if (run.color) span.style.color = run.color;
+      if (run.size) span.style.fontSize = run.size + 'px';
+      if (run.bold) span.style.fontWeight = 'bold';
+      lines.appendChild(span);
+    }
+    e.label.replaceChildren(lines);
+  }
+
+  function firstChildNode(el) {
+    for (const c of el.children) if (c.classList.contains('node')) return c;
+    return null;
+  }
+
+  function renderSlider(e, n) {
+    if (!e.track) {
+      e.track = document.createElement('div');
+      e.track.className = 'track';
+      e.fill = document.createElement('div');
+      e.fill.className = 'fill';
+      e.track.appendChild(e.fill);
+      e.knob = document.createElement('div');
+      e.knob.className = 'knob';
+      e.el.insertBefore(e.knob, firstChildNode(e.el));
+      e.el.insertBefore(e.track, e.knob);
+    }
+    sliderShow(e, n.v, n);
+    e.knob.classList.toggle('hidden', !n.ia);
+  }
+  function sliderShow(e, v, n) {
+    const span = n.max - n.min;
+    const f = span > 0 ? Math.min(1, Math.max(0, (v - n.min) / span)) : 0;
+    e.fill.style.width = (f * 100) + '%';
+    e.fill.style.background = n.fc ? css(n.fc) : '#6fbf4a';
+    e.knob.style.left = (f * 100) + '%';
+  }
+
+  function renderInput(e, n) {
+    if (!e.input) {
+      e.input = document.createElement('input');
+      e.input.addEventListener('input', () => send({ type: 'text', id: e.n.id, text: e.input.value }));
+      e.input.addEventListener('keydown', (ev) => {
+        if (ev.key === 'Enter') send({ type: 'submit', id: e.n.id, text: e.input.value });
+      });
+      e.el.insertBefore(e.input, firstChildNode(e.el));
+    }
+    e.input.type = n.pw ? 'password' : 'text';
+    e.input.placeholder = n.ph || '';
+    e.input.disabled = !n.ia;
+    e.input.style.fontSize = (n.fs || 30) + 'px';
+    if (n.lim) e.input.maxLength = n.lim; else e.input.removeAttribute('maxLength');
+    if (!n.pw && document.activeElement !== e.input && e.input.value !== (n.t || '')) e.input.value = n.t || '';
+  }
+
+  function scrollerOf(e) {
+    const vp = e.n.vp && nodes.get(e.n.vp);
+    return vp ? vp.el : e.el;
+  }
+
+  function applyScroll(e) {
+    const sc = scrollerOf(e);
+    const [nx, ny] = e.n.sp || [0, 1];
+    sc.scrollLeft = nx * Math.max(0, sc.scrollWidth - sc.clientWidth);
+    sc.scrollTop = (1 - ny) * Math.max(0, sc.scrollHeight - sc.clientHeight);
+  }
+
+  function computePath(e) {
+    const parent = e.n.p && nodes.get(e.n.p);
+    e.path = parent ? parent.path + '/' + e.n.n : e.n.n;
+    e.el.dataset.path = e.path;
+  }
+
+  function upsert(n) {
+    let e = nodes.get(n.id);
+    const old = e ? e.n : null;
+    if (e && old.k !== n.k) { removeNode(n.id, true); e = null; }
+    if (!e) {
+      const el = document.createElement('div');
+      el.dataset.id = n.id;
+      e = { n, el, bg: null, label: null };
+      nodes.set(n.id, e);
+    }
+    e.n = n;
+    const el = e.el;
+    el.className = 'node k-' + n.k;
+    const hit = n.img !== undefined || n.t !== undefined || n.k !== 'rect';
+    el.classList.toggle('hit', hit);
+    el.classList.toggle('on', !!n.on);
+    el.classList.toggle('fade', !!n.fade);
+    el.classList.toggle('off', n.ia === false && n.k !== 'text');
+    el.classList.toggle('panel', n.k === 'image' && n.r[2] >= 300 && n.r[3] >= 200);
+    el.style.left = n.r[0] + 'px';
+    el.style.top = n.r[1] + 'px';
+    el.style.width = n.r[2] + 'px';
+    el.style.height = n.r[3] + 'px';
+    if (n.s) {
+      el.style.transformOrigin = `${n.s[2] * 100}% ${(1 - n.s[3]) * 100}%`;
+      el.style.transform = `scale(${n.s[0]}, ${n.s[1]})`;
+    } else el.style.transform = '';
+    if (n.img) {
+      if (!e.bg) { e.bg = document.createElement('div'); e.bg.className = 'bg'; el.prepend(e.bg); }
+      e.bg.style.backgroundColor = css(n.img);
+    } else if (e.bg) { e.bg.remove(); e.bg = null; }
+    if (n.k !== 'input' && (!old || old.t !== n.t || old.fs !== n.fs || old.tc !== n.tc || old.al !== n.al || old.rich !== n.rich || old.b !== n.b)) renderText(e, n);
+    if (n.k === 'slider' && !e.dragging) renderSlider(e, n);
+    if (n.k === 'input') renderInput(e, n);
+    if (n.k === 'scroll') e.scrollDirty = !old || JSON.stringify(old.sp) !== JSON.stringify(n.sp);
+    // Place under the parent (a viewport scrolls its content).
+    const parent = n.p ? nodes.get(n.p) : null;
+    const container = parent ? parent.el : screenEl;
+    if (el.parentNode !== container) container.appendChild(el);
+    if (!old || old.n !== n.n || old.p !== n.p) {
+      computePath(e);
+      for (const d of el.querySelectorAll('.node')) { const de = nodes.get(+d.dataset.id); if (de) computePath(de); }
+    }
+    return container;
+  }
+
+  function removeNode(id, keepChildren) {
+    const e = nodes.get(id);
+    if (!e) return;
+    nodes.delete(id);
+    if (keepChildren) {
+      for (const c of Array.from(e.el.children)) if (c.classList.contains('node')) screenEl.appendChild(c);
+    } else {
+      for (const d of e.el.querySelectorAll('.node')) nodes.delete(+d.dataset.id);
+    }
+    e.el.remove();
+  }
+
+  function sortChildren(container) {
+    const kids = Array.from(container.children).filter((c) => c.classList.contains('node'));
+    const sorted = kids.slice().sort((a, b) => nodes.get(+a.dataset.id).n.o - nodes.get(+b.dataset.id).n.o);
+    if (sorted.some((c, i) => c !== kids[i])) for (const c of sorted) container.appendChild(c);
+  }
+
+  function apply(diff) {
+    if (diff.canvas && (diff.canvas[0] !== canvasW || diff.canvas[1] !== canvasH)) {
+      [canvasW, canvasH] = diff.canvas;
+      fit();
+    }
+    if (diff.full) {
+      const keep = new Set(diff.nodes.map((n) => n.id));
+      for (const id of Array.from(nodes.keys())) if (!keep.has(id)) removeNode(id, true);
+    }
+    for (const id of diff.removed || []) removeNode(id, false);
+    const touched = new Set();
+    for (const n of diff.nodes) touched.add(upsert(n));
+    for (const c of touched) sortChildren(c);
+    for (const e of nodes.values()) {
+      if (e.n.k === 'scroll') {
+        const vp = e.n.vp && nodes.get(e.n.vp);
+        (vp ? vp.el : e.el).classList.add('scrolls');
+        if (e.scrollDirty) { applyScroll(e); e.scrollDirty = false; }
+      }
+    }
+    revision = diff.rev;
+    document.body.dataset.rev = revision;
+    if (diff.ended) showEnded();
+  }
+
+  function showEnded() {
+    if (ended) return;
+    ended = true;
+    endedEl.classList.remove('hidden');
+    bannerEl.classList.add('hidden');
+    document.body.dataset.ended = '1';
+    if (source) source.close();
+  }
+
+  // ---- Input ----
+  const hitOf = (target) => target.closest && target.closest('.node.k-button, .node.k-toggle, .node.k-slider');
+
+  screenEl.addEventListener('pointerdown', (ev) => {
+    const el = hitOf(ev.target);
+    if (!el || ended) return;
+    const e = nodes.get(+el.dataset.id);
+    if (!e || e.n.ia === false) return;
+    if (e.n.k === 'button') el.classList.add('pressed');
+    if (e.n.k === 'slider') startDrag(e, ev);
+  });
+  const unpress = () => { for (const p of screenEl.querySelectorAll('.pressed')) p.classList.remove('pressed'); };
+  window.addEventListener('pointerup', unpress);
+  window.addEventListener('pointercancel', unpress);
+
+  screenEl.addEventListener('click', (ev) => {
+    const el = hitOf(ev.target);
+    if (!el || ended) return;
+    const e = nodes.get(+el.dataset.id);
+    if (!e || e.n.ia === false) return;
+    if (e.n.k === 'button') send({ type: 'click', id: e.n.id });
+    else if (e.n.k === 'toggle') send({ type: 'toggle', id: e.n.id, on: !e.n.on });
+  });
+
+  function startDrag(e, ev) {
+    const el = e.el;
+    el.setPointerCapture(ev.pointerId);
+    e.dragging = true;
+    let pending = null, busy = false;
+    const flush = () => {
+      if (busy || pending === null) return;
+      const v = pending;
+      pending = null;
+      busy = true;
+      send({ type: 'slider', id: e.n.id, value: v }).then(() => { busy = false; flush(); });
+    };
+    const at = (x) => {
+      const r = el.getBoundingClientRect();
+      const f = r.width > 0 ? Math.min(1, Math.max(0, (x - r.left) / r.width)) : 0;
+      let v = e.n.min + f * (e.n.max - e.n.min);
+      if (e.n.whole) v = Math.round(v);
+      sliderShow(e, v, e.n);
+      pending = v;
+      flush();
+    };
+    at(ev.clientX);
+    const move = (m) => at(m.clientX);
+    const up = () => {
+      e.dragging = false;
+      el.removeEventListener('pointermove', move);
+      el.removeEventListener('pointerup', up);
+      el.removeEventListener('pointercancel', up);
+    };
+    el.addEventListener('pointermove', move);
+    el.addEventListener('pointerup', up);
+    el.addEventListener('pointercancel', up);
+  }
+
+  // ---- Receiving diffs ----
+  let source = null;
+  function connect() {
+    source = new EventSource('api/events' + (token ? '?token=' + encodeURIComponent(token) : ''));
+    source.addEventListener('diff', (m) => { bannerEl.classList.add('hidden'); apply(JSON.parse(m.data)); });
+    source.addEventListener('open', () => bannerEl.classList.add('hidden'));
+    source.addEventListener('error', () => {
+      if (ended) return;
+      bannerEl.textContent = '连接中断，正在重连…';
+      bannerEl.classList.remove('hidden');
+    });
+  }
+  connect();
+
+  // For tests and the curious: read what is on screen.
+  window.tindrel = {
+    get revision() { return revision; },
+    get ended() { return ended; },
+    node(path) {
+      for (const e of nodes.values()) if (e.path === path) return e.n;
+      return null;
+    },
+  };
+})();
