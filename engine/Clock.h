@@ -64,9 +64,9 @@ public:
     virtual ~Random() = default;
     virtual int Next() = 0;
     virtual double NextDouble() = 0;
-    // Throws std::out_of_range when max < 0 / max < min.
-    int Next(int maxExclusive);
-    int Next(int minInclusive, int maxExclusive);
+    // Throws std::out_of_range when max < 0 / max < min; max == min gives min.
+    virtual int Next(int maxExclusive);
+    virtual int Next(int minInclusive, int maxExclusive);
 
     static Random& Current();
 };
@@ -82,12 +82,14 @@ private:
     std::mt19937_64 engine_;
 };
 
-// Deterministic: answers queued values first (PushInt for Next(), PushDouble for NextDouble()),
-// then draws from a generator with a fixed seed.
+// Deterministic: answers queued values first (PushInt for every Next form, checked against its
+// range; PushDouble for NextDouble()), then draws from a generator with a fixed seed.
 class FakeRandom : public Random {
 public:
     explicit FakeRandom(std::uint64_t seed = 12345) : fallback_(seed) {}
+    using Random::Next;
     int Next() override;
+    int Next(int minInclusive, int maxExclusive) override;
     double NextDouble() override;
     void PushInt(int value) { ints_.push_back(value); }
     void PushDouble(double value) { doubles_.push_back(value); }

@@ -9,7 +9,7 @@
 //     1. time: deltaTime = min(dt, 1/3 s); game time += deltaTime
 //     2. first-frame steps pending (Start)
 //     3. fixed steps: as many 0.02 s steps as fit into the game time not yet stepped
-//        (at most 16 per frame because of the cap); FixedUpdate of every started behaviour
+//        (16 or 17 at most, because of the cap); FixedUpdate of every started behaviour
 //     4. first-frame steps of behaviours created during the fixed steps
 //     5. Update, then 6. LateUpdate of every started behaviour on an active object
 //     7. delayed calls (Invoke) that are due

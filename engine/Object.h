@@ -26,6 +26,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct EngineAccess;
+
 class Object {
 public:
     Object() : life_(std::make_shared<LifeToken>()) {}
@@ -41,6 +43,8 @@ protected:
     void MarkDestroyed() { life_->alive = false; }
 
 private:
+    friend struct EngineAccess;
+
     std::shared_ptr<LifeToken> life_;
 };
 

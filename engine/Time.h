@@ -7,7 +7,8 @@
 //   it reads fixedDeltaTime().
 // - fixedDeltaTime() is 0.02 s (50 fixed steps a second); it is not configurable.
 // - time() is the game time at the start of the frame: the sum of the capped frame times.
-//   Fixed steps catch up with it, so one frame runs at most 16 fixed steps.
+//   Fixed steps catch up with it, so one frame runs about a third of a second of them
+//   (16, or 17 with the carried remainder).
 
 #include <cstdint>
 

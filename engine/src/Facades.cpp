@@ -1,0 +1,71 @@
+// The static facades of the engine (Time, Application) over the current engine.
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "EngineImpl.h"
+#include "PrefsStore.h"
+#include "engine/Application.h"
+#include "engine/FileSystem.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+float Time::deltaTime() {
+    const Engine::Impl& i = CurrentImpl();
+    return i.inFixedStep ? fixedDeltaTime() : i.deltaTime;
+}
+float Time::time() { return static_cast<float>(timeAsDouble()); }
+double Time::timeAsDouble() { return static_cast<double>(CurrentImpl().timeNs) / 1e9; }
+std::uint64_t Time::frameCount() { return CurrentImpl().frameCount; }
+
+std::filesystem::path Application::DefaultPersistentDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "tindrel";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        if (const passwd* pw = ::getpwuid(::getuid())) home = pw->pw_dir;
+    }
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "tindrel";
+}
+
+std::string Application::persistentDataPath() {
+    Engine::Impl& i = CurrentImpl();
+    if (i.dataPath.empty()) i.dataPath = DefaultPersistentDataPath();
+    if (!i.dataPathReady) {
+        Directory::CreateDirectory(i.dataPath);
+        i.dataPathReady = true;
+    }
+    std::string text = i.dataPath.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+void Application::SetPersistentDataPath(const std::filesystem::path& folder) {
+    Engine::Impl& i = CurrentImpl();
+    i.dataPath = folder;
+    i.dataPathReady = false;
+    i.prefs.reset();  // the preference file lives in the data folder
+}
+
+void Application::Quit() {
+    if (Engine::Impl* i = TryCurrentImpl()) i->quitRequested = true;
+}
+
+bool Application::isQuitting() {
+    Engine::Impl* i = TryCurrentImpl();
+    return i && i->quitRequested;
+}
+
+int Application::AddQuitHook(std::function<void()> hook) {
+    Engine::Impl& i = CurrentImpl();
+    const int id = i.nextQuitHook++;
+    i.quitHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Application::RemoveQuitHook(int id) {
+    Engine::Impl& i = CurrentImpl();
+    std::erase_if(i.quitHooks, [id](const auto& h) { return h.first == id; });
+}
+
+}  // namespace engine
