@@ -66,6 +66,57 @@ bool parse_number(std::string_view text, F& out) {
 
 }  // namespace
 
+namespace {
+
+// Significant digits of a positive finite value from to_chars' scientific form "d.ddde+XX",
+// without trailing zeros: value = d0.d1d2... x 10^exponent.
+struct Digits {
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+};
+
+Digits scientific_digits(double magnitude, int precision /* 0: shortest */) {
+    char buf[40];
+    auto r = precision == 0
+                 ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific)
+                 : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+    Digits d;
+    const char* p = buf;
+    for (; p != r.ptr && *p != 'e'; ++p)
+        if (*p != '.') d.digits[d.count++] = *p;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, d.exponent);
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+}
+
+// The general form of those digits for the given precision: exponent form from `precision`
+// integer digits on and below 10^-4.
+void append_general(std::string& out, const Digits& d, int precision) {
+    if (d.exponent >= precision || d.exponent < -4) {
+        out.push_back(d.digits[0]);
+        if (d.count > 1) {
+            out.push_back('.');
+            out.append(d.digits + 1, d.count - 1);
+        }
+        out += d.exponent < 0 ? "E-" : "E+";
+        if (std::abs(d.exponent) < 10) out.push_back('0');
+        out += std::to_string(std::abs(d.exponent));
+    } else if (d.exponent >= 0) {
+        for (int i = 0; i <= d.exponent; ++i) out.push_back(i < d.count ? d.digits[i] : '0');
+        if (d.count > d.exponent + 1) {
+            out.push_back('.');
+            out.append(d.digits + d.exponent + 1, d.count - d.exponent - 1);
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out.append(d.digits, d.count);
+    }
+}
+
+}  // namespace
+
 std::string round_trip_text(double value) {
     // A whole number below 10^15 has at most 15 digits, which always read back.
     if (value > -1e15 && value < 1e15 && value == std::trunc(value)) {
@@ -73,7 +124,24 @@ std::string round_trip_text(double value) {
         auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
         return std::string(buf, r.ptr);
     }
-    return format::ToString(value, "R");
+    // Subnormal values have fewer bits than 15 digits need; they and the non-finite ones take
+    // the long way.
+    if (!std::isfinite(value) || std::fabs(value) < std::numeric_limits<double>::min())
+        return format::ToString(value, "R");
+    // The shortest digits that read back: when there are at most 15 of them they are also the
+    // value rounded to 15 digits (a normal double lies closer to them than half a unit of the 15th
+    // digit), so their general form is the 15-digit text; otherwise 15 digits never read back
+    // and the text has 17, rounded as platform/format rounds them (the tests hold the two equal).
+    Digits d = scientific_digits(std::fabs(value), 0);
+    int precision = 15;
+    if (d.count > 15) {
+        d = scientific_digits(std::fabs(value), 17);
+        precision = 17;
+    }
+    std::string out;
+    if (value < 0) out.push_back('-');
+    append_general(out, d, precision);
+    return out;
 }
 
 std::string round_trip_text(float value) {

@@ -11,7 +11,7 @@ namespace platform::json {
 // do not read back to the same double; for a float 7, or 9. Exponent form ("1E+15", "1E-05")
 // from the digits used on or below 10^-5; zero of either sign is "0"; non-finite values give
 // "NaN", "Infinity" and "-Infinity". The digits come from platform/format, the one
-// implementation of the game's number texts; whole numbers take a shortcut with the same result.
+// implementation of the game's number texts; most doubles take a shortcut with the same result.
 std::string round_trip_text(double value);
 std::string round_trip_text(float value);
 

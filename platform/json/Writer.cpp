@@ -57,7 +57,11 @@ void TextOut::string(std::string_view text) {
 void TextOut::quoted(std::string_view text) {
     out_.push_back('"');
     std::size_t plain_start = 0;
-    auto flush = [&](std::size_t i) { append_valid_utf8(out_, text.substr(plain_start, i - plain_start)); };
+    auto flush = [&](std::size_t i) {
+        const std::string_view plain = text.substr(plain_start, i - plain_start);
+        if (is_valid_utf8(plain)) out_ += plain;
+        else append_valid_utf8(out_, plain);
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;

@@ -73,15 +73,18 @@ TEST(NumberText, FloatTokens) {
     for (const auto& c : cases) EXPECT_EQ(pj::float_token(c.value), c.token) << c.value;
 }
 
-// Whole numbers take a shortcut past the general formatter; it must give the same text.
-TEST(NumberText, WholeNumberShortcutMatchesGeneralFormat) {
+// Doubles take a shortcut past the general formatter; it must give the same text.
+TEST(NumberText, ShortcutMatchesGeneralFormat) {
     std::mt19937_64 rng(7);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
+        // Whole numbers, decimals with few digits, arbitrary bit patterns and subnormals.
         const int digits = 1 + static_cast<int>(rng() % 15);
         std::int64_t limit = 1;
         for (int d = 0; d < digits; ++d) limit *= 10;
-        const double d = static_cast<double>(static_cast<std::int64_t>(rng() % limit)) * (rng() % 2 ? 1 : -1);
-        ASSERT_EQ(pj::round_trip_text(d), platform::format::ToString(d, "R")) << d;
+        const double whole = static_cast<double>(static_cast<std::int64_t>(rng() % limit)) * (rng() % 2 ? 1 : -1);
+        const double decimal = whole / static_cast<double>(std::int64_t{1} << (rng() % 40)) / 1000.0;
+        for (double d : {whole, decimal, std::bit_cast<double>(rng()), std::bit_cast<double>(rng() >> 12)})
+            ASSERT_EQ(pj::round_trip_text(d), platform::format::ToString(d, "R")) << std::hexfloat << d;
         const float f = static_cast<float>(static_cast<std::int32_t>(rng() % 10'000'000)) * (rng() % 2 ? 1 : -1);
         ASSERT_EQ(pj::round_trip_text(f), platform::format::ToString(f, "R")) << f;
     }
