@@ -23,10 +23,10 @@
 #include "engine/Object.h"
 #include "engine/ui/Events.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
-class RectTransform;
 class ToggleGroup;
 
 class Selectable : public Component {

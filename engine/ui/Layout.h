@@ -21,7 +21,7 @@
 //   (MinSize uses LayoutElement's min sizes, 0 without one).
 
 #include "engine/Component.h"
-include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Types.h"
 
 namespace engine {

@@ -1,0 +1,15 @@
+#include "app/Components.h"
+
+#include "app/UiDemo.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/ui/Register.h"
+
+namespace tindrel::app {
+
+void RegisterAllComponents() {
+    engine::ui::RegisterUiComponents();
+    engine::ComponentRegistry::Register<UiDemo>("UiDemo");
+    // The game's libraries register their behaviours here as they arrive.
+}
+
+}  // namespace tindrel::app

@@ -1,0 +1,222 @@
+#include "app/PageServer.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include <httplib.h>
+
+#include "app/InputProtocol.h"
+
+namespace tindrel::app {
+
+using engine::ui::UiDiff;
+
+namespace {
+
+constexpr std::chrono::milliseconds kStreamHeartbeat{15000};
+constexpr long kMaxWaitMs = 25000;
+
+struct StaticFile {
+    const char* name;
+    const char* type;
+};
+constexpr StaticFile kFiles[] = {
+    {"index.html", "text/html; charset=utf-8"},
+    {"app.js", "text/javascript; charset=utf-8"},
+    {"richtext.js", "text/javascript; charset=utf-8"},
+    {"style.css", "text/css; charset=utf-8"},
+};
+
+void Secure(httplib::Response& res) {
+    res.set_header("Content-Security-Policy",
+                   "default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; img-src 'self' data:; "
+                   "font-src 'self'; frame-ancestors 'none'; base-uri 'none'; form-action 'none'");
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_header("Referrer-Policy", "no-referrer");
+    res.set_header("Cache-Control", "no-store");
+    res.set_header("X-Frame-Options", "DENY");
+}
+
+void Fail(httplib::Response& res, int status, const std::string& why) {
+    res.status = status;
+    res.set_content(why + "\n", "text/plain; charset=utf-8");
+}
+
+std::uint64_t ParseRevision(const std::string& text) {
+    if (text.empty() || text.size() > 19) return 0;
+    std::uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return v;
+}
+
+std::string EventOf(const UiDiff& d) {
+    std::string out = "id: " + std::to_string(d.revision) + "\nevent: diff\ndata: ";
+    out += d.ToJson();
+    out += "\n\n";
+    return out;
+}
+
+}  // namespace
+
+PageServer::PageServer(PageServerOptions options, std::shared_ptr<engine::ui::UiTreeStore> store, InputSink sink)
+    : options_(std::move(options)), store_(std::move(store)), sink_(std::move(sink)),
+      server_(std::make_unique<httplib::Server>()) {}
+
+PageServer::~PageServer() { Stop(); }
+
+std::string PageServer::Url() const {
+    std::string host = options_.host == "0.0.0.0" || options_.host.empty() ? "127.0.0.1" : options_.host;
+    if (host.find(':') != std::string::npos) host = "[" + host + "]";
+    return "http://" + host + ":" + std::to_string(port_) + "/?token=" + options_.token;
+}
+
+bool PageServer::Start(std::string* error) {
+    server_->set_payload_max_length(kMaxInputBytes);
+    server_->set_keep_alive_max_count(100);
+    server_->set_read_timeout(10, 0);
+    server_->set_write_timeout(10, 0);
+    if (options_.port == 0) {
+        port_ = server_->bind_to_any_port(options_.host);
+        if (port_ <= 0) {
+            if (error) *error = "cannot listen on " + options_.host;
+            return false;
+        }
+    } else {
+        if (!server_->bind_to_port(options_.host, options_.port)) {
+            if (error) *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.port);
+            return false;
+        }
+        port_ = options_.port;
+    }
+    guard_ = MakeGuardConfig(options_.host, port_, options_.token);
+    Routes();
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    return true;
+}
+
+void PageServer::Stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    store_->Close();
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+void PageServer::Routes() {
+    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        Secure(res);
+        RequestFacts f;
+        std::string host = req.get_header_value("Host");
+        std::string origin = req.get_header_value("Origin");
+        std::string query = req.get_param_value("token");
+        std::string header = req.get_header_value("X-Tindrel-Token");
+        std::string cookie = req.get_header_value("Cookie");
+        f.host = host;
+        f.hasOrigin = req.has_header("Origin");
+        f.origin = origin;
+        f.queryToken = query;
+        f.headerToken = header;
+        f.cookieHeader = cookie;
+        switch (CheckRequest(f, guard_)) {
+            case GuardVerdict::Ok: return httplib::Server::HandlerResponse::Unhandled;
+            case GuardVerdict::BadHost: Fail(res, 421, "unknown host"); break;
+            case GuardVerdict::BadOrigin: Fail(res, 403, "foreign origin"); break;
+            case GuardVerdict::NoToken: Fail(res, 401, "token required"); break;
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    auto serveFile = [this](const std::string& name, const httplib::Request& req, httplib::Response& res) {
+        for (const StaticFile& f : kFiles) {
+            if (name != f.name) continue;
+            std::ifstream in(options_.webRoot / f.name, std::ios::binary);
+            if (!in) return Fail(res, 404, "not found");
+            std::ostringstream text;
+            text << in.rdbuf();
+            res.set_content(text.str(), f.type);
+            if (name == "index.html" && req.has_param("token"))
+                res.set_header("Set-Cookie", guard_.cookieName + "=" + options_.token +
+                                                 "; Path=/; HttpOnly; SameSite=Strict");
+            return;
+        }
+        Fail(res, 404, "not found");
+    };
+    server_->Get("/", [serveFile](const httplib::Request& req, httplib::Response& res) { serveFile("index.html", req, res); });
+    server_->Get(R"(/([a-z]+\.[a-z]+))", [serveFile](const httplib::Request& req, httplib::Response& res) {
+        serveFile(req.matches[1], req, res);
+    });
+    server_->Get("/favicon.ico", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+
+    server_->Get("/api/tree", [this](const httplib::Request& req, httplib::Response& res) {
+        std::uint64_t since = ParseRevision(req.get_param_value("since"));
+        long wait = 0;
+        if (req.has_param("wait")) {
+            std::string w = req.get_param_value("wait");
+            if (w.empty() || w.size() > 6 || w.find_first_not_of("0123456789") != std::string::npos)
+                return Fail(res, 400, "bad wait");
+            wait = std::min(std::stol(w), kMaxWaitMs);
+        }
+        UiDiff d = wait > 0 ? store_->WaitDiffSince(since, std::chrono::milliseconds(wait)) : store_->DiffSince(since);
+        res.set_content(d.ToJson(), "application/json");
+    });
+
+    server_->Get("/api/events", [this](const httplib::Request& req, httplib::Response& res) {
+        if (streams_.fetch_add(1) >= options_.maxStreams) {
+            streams_.fetch_sub(1);
+            return Fail(res, 503, "too many open pages");
+        }
+        std::string from = req.has_header("Last-Event-ID") ? req.get_header_value("Last-Event-ID")
+                                                            : req.get_param_value("since");
+        auto last = std::make_shared<std::uint64_t>(ParseRevision(from));
+        auto first = std::make_shared<bool>(true);
+        res.set_header("X-Accel-Buffering", "no");
+        res.set_chunked_content_provider(
+            "text/event-stream",
+            [this, last, first](std::size_t, httplib::DataSink& sink) {
+                if (!sink.is_writable()) return false;
+                UiDiff d;
+                if (*first) {
+                    *first = false;
+                    d = store_->DiffSince(*last);
+                    if (d.revision == *last && !d.ended) {
+                        std::string hello = "retry: 1000\n: hello\n\n";
+                        return sink.write(hello.data(), hello.size());
+                    }
+                } else {
+                    d = store_->WaitDiffSince(*last, kStreamHeartbeat);
+                }
+                if (d.revision == *last && !d.ended) {
+                    if (stopped_) {
+                        sink.done();
+                        return true;
+                    }
+                    std::string ping = ": ping\n\n";
+                    return sink.write(ping.data(), ping.size());
+                }
+                std::string event = EventOf(d);
+                if (!sink.write(event.data(), event.size())) return false;
+                *last = d.revision;
+                if (d.ended) sink.done();
+                return true;
+            },
+            [this](bool) { streams_.fetch_sub(1); });
+    });
+
+    server_->Post("/api/input", [this](const httplib::Request& req, httplib::Response& res) {
+        ParsedInput p = ParseInput(req.body);
+        if (!p.input) return Fail(res, 400, p.error);
+        engine::ui::UiNode node;
+        if (!store_->FindNode(p.input->id, &node)) return Fail(res, 404, "no such node on screen");
+        if (node.kind != KindFor(p.input->type)) return Fail(res, 409, "the node is another kind of control");
+        if (store_->Ended()) return Fail(res, 410, "the game has ended");
+        sink_(std::move(*p.input));
+        res.status = 202;
+        res.set_content("{}", "application/json");
+    });
+}
+
+}  // namespace tindrel::app

@@ -1,0 +1,77 @@
+#pragma once
+// The HTTP server of the page: the page's files, the UI tree as server-sent events or long
+// polling, and the player's input.
+//
+// Rules:
+// - Listens on 127.0.0.1 unless told otherwise; port 0 picks a free one.
+// - Every request passes RequestGuard first: a wrong Host gets 421, a foreign Origin 403, a
+//   missing or wrong token 401. Bodies above kMaxInputBytes get 413. Nothing is queued for the
+//   game unless the whole request is valid.
+// - GET /                 the page (also sets the session cookie that carries the token)
+//   GET /<file>           index.html, app.js, richtext.js, style.css; nothing else is served
+//   GET /api/events       server-sent events: "diff" events with id = revision, from the
+//                         revision in Last-Event-ID or ?since= (0: the whole tree)
+//   GET /api/tree         one diff as JSON: ?since=N, ?wait=MS (up to 25000) waits for a change
+//   POST /api/input       one input message (InputProtocol.h); 202 when queued, 400 when
+//                         malformed, 404 when the node is not on screen, 409 when the node is of
+//                         another kind
+// - The HTTP threads only read the store and queue input; the game runs on the main thread.
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/RequestGuard.h"
+#include "engine/ui/TreeStore.h"
+#include "engine/ui/UiPublisher.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace tindrel::app {
+
+struct PageServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;
+    std::filesystem::path webRoot;
+    std::string token;
+    int maxStreams = 6;  // server-sent event streams open at once
+};
+
+class PageServer {
+public:
+    using InputSink = std::function<void(engine::ui::UiInput)>;
+
+    PageServer(PageServerOptions options, std::shared_ptr<engine::ui::UiTreeStore> store, InputSink sink);
+    ~PageServer();
+    PageServer(const PageServer&) = delete;
+    PageServer& operator=(const PageServer&) = delete;
+
+    // Binds and starts serving on a thread of its own; false with a reason when it cannot bind.
+    bool Start(std::string* error);
+    // Wakes the streams, closes them and joins the server thread. Idempotent.
+    void Stop();
+    int port() const { return port_; }
+    // The address to open, with the token.
+    std::string Url() const;
+    int openStreams() const { return streams_.load(); }
+
+private:
+    void Routes();
+
+    PageServerOptions options_;
+    std::shared_ptr<engine::ui::UiTreeStore> store_;
+    InputSink sink_;
+    std::unique_ptr<httplib::Server> server_;
+    GuardConfig guard_;
+    std::thread thread_;
+    std::atomic<int> streams_{0};
+    int port_ = 0;
+    std::atomic<bool> stopped_{false};
+};
+
+}  // namespace tindrel::app

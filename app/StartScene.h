@@ -1,0 +1,8 @@
+#pragma once
+// The scene the program opens first (the player's way into the game starts here).
+
+namespace tindrel::app {
+
+inline constexpr const char* kStartScene = "UiDemo";
+
+}  // namespace tindrel::app
