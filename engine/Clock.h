@@ -75,6 +75,7 @@ class SystemRandom : public Random {
 public:
     SystemRandom();  // seeded from the system's entropy source
     explicit SystemRandom(std::uint64_t seed);
+    using Random::Next;
     int Next() override;
     double NextDouble() override;
 

@@ -1,5 +1,6 @@
 #include "engine/testing/EngineHarness.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -45,7 +46,7 @@ bool EngineHarness::LoadScene(const std::string& name) { return engine_->LoadSce
 
 void EngineHarness::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) {
-        if (options_.advanceClock) clock_->AdvanceSeconds(static_cast<double>(dt));
+        if (options_.advanceClock && std::isfinite(dt) && dt > 0) clock_->AdvanceSeconds(static_cast<double>(dt));
         engine_->Frame(dt);
     }
 }
