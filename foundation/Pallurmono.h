@@ -10,6 +10,11 @@
 //   instant in local time (the clock's offset); no header or an unreadable one gives
 //   2000-01-01 00:00:00. A transport failure or a status outside 2xx fails the task.
 //   Redirects are followed.
+// - CreatBtn: instantiates the template at prefebpath as the last child of parent, names it
+//   buttonname, sets the Text of its direct child "Text" to buttontext and (first form) adds
+//   action1 to the button's click listeners. It checks nothing of its own: a missing template,
+//   a root without a Button or no child "Text" throws (MissingResourceError /
+//   MissingReferenceError), which ends the calling step.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +26,13 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Task.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+}
+}  // namespace engine
 
 namespace foundation {
 
@@ -39,6 +51,12 @@ public:
     static void SetNetTimeAddress(std::string url);
     static std::string NetTimeAddress();
     static constexpr const char* kDefaultNetTimeAddress = "https://www.baidu.com/";
+
+    static engine::ui::Button* CreatBtn(const std::string& buttonname, const std::string& buttontext,
+                                        engine::GameObject* parent, const std::string& prefebpath,
+                                        std::function<void()> action1);
+    static engine::ui::Button* CreatBtn(const std::string& buttonname, const std::string& buttontext,
+                                        engine::GameObject* parent, const std::string& prefebpath);
 
     // "Date" header value → local time; 2000-01-01 when it cannot be read.
     static engine::DateTime ParseHttpDate(std::string_view value, std::int64_t utcOffsetSeconds);
