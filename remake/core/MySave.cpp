@@ -1,0 +1,271 @@
+#include "remake/core/MySave.h"
+
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/FileSystem.h"
+#include "foundation/Pallurmono.h"
+#include "platform/format/Convert.h"
+#include "platform/format/Format.h"
+#include "platform/json/Json.h"
+#include "remake/core/AchievementSystem.h"
+#include "remake/core/GameController.h"
+#include "remake/core/TimeSystem.h"
+#include "remake/core/UpgradeSystem.h"
+
+namespace Tindrel1EX {
+
+using engine::Debug;
+
+BuildItem::BuildItem(int rank, int level, int type, int id, std::string name, std::string resname, int worker,
+                     double workamount, double amount, double max, double resget, double reslose, double resresult,
+                     bool autoLevel)
+    : Rank(rank), Level(level), Type(type), ID(id), Name(std::move(name)), ResName(std::move(resname)),
+      Worker(worker), WorkAmount(workamount), Amount(amount), Max(max), ResGet(resget), ResLose(reslose),
+      ResResult(resresult), AutoLevel(autoLevel) {}
+
+MachineItem::MachineItem(int rank, int level, int id, int resid, std::string name, std::string resname, int worker,
+                         int workermax)
+    : Rank(rank), Level(level), ID(id), ResID(resid), Name(std::move(name)), ResName(std::move(resname)),
+      Worker(worker), WorkerMax(workermax) {}
+
+AchieveData::AchieveData(int id, std::string name, int level, double number)
+    : ID(id), Name(std::move(name)), Level(level), Number(number) {}
+
+TimeData::TimeData(int firstTimeStamp, int lastTimeStamp, int currentTimeStamp, int lastMonth, int lastWeek,
+                   int lastDay, int totalDay)
+    : FirstTimeStamp(firstTimeStamp), LastTimeStamp(lastTimeStamp), CurrentTimeStamp(currentTimeStamp),
+      LastMonth(lastMonth), LastWeek(lastWeek), LastDay(lastDay), TotalDay(totalDay) {}
+
+VillagerCome::VillagerCome(int numLev, int currentCount, int baseCount, int maxCount)
+    : NumLev(numLev), BaseCount(baseCount), CurrentCount(currentCount), MaxCount(maxCount) {}
+
+namespace {
+
+// The checksum covers the text from character 21 on (in UTF-16 units, as the text is counted).
+constexpr std::size_t kCheckedFrom = 21;
+// A text shorter than this counts as damaged.
+constexpr std::size_t kShortestSave = 41;
+
+// A name beside the save that no file has yet: "Save1Ex.<what>-<local time>.txt".
+std::filesystem::path AsideName(const std::string& what) {
+    const engine::DateTime now = engine::Clock::Current().Now();
+    const std::string stamp =
+        platform::format::Format("{0:D4}{1:D2}{2:D2}-{3:D2}{4:D2}{5:D2}", now.Year(), now.Month(), now.Day(),
+                                 now.Hour(), now.Minute(), now.Second());
+    const std::filesystem::path folder = MySave::SavePathDirectory();
+    std::filesystem::path name = folder / ("Save1Ex." + what + "-" + stamp + ".txt");
+    for (int n = 2; engine::File::Exists(name); ++n)
+        name = folder / ("Save1Ex." + what + "-" + stamp + "-" + std::to_string(n) + ".txt");
+    return name;
+}
+
+// Moves the damaged file out of the way, keeping its bytes. False when that failed.
+bool KeepAside(const std::string& why) {
+    const std::filesystem::path aside = AsideName("damaged");
+    std::error_code ec;
+    std::filesystem::rename(MySave::SavePath(), aside, ec);
+    if (ec) {
+        Debug::LogError("存档无法移到一旁（" + why + "）：" + ec.message());
+        return false;
+    }
+    Debug::LogWarning("存档已移到一旁（" + why + "）：" + aside.string());
+    return true;
+}
+
+}  // namespace
+
+std::string MySave::SavePathDirectory() { return engine::Application::persistentDataPath() + "/第一章重制/"; }
+std::string MySave::SavePath() { return engine::Application::persistentDataPath() + "/第一章重制/Save1Ex.txt"; }
+
+std::string MySave::Serialize(const MySave& save) { return platform::json::write(save, platform::json::Layout::Indented); }
+
+std::string MySave::ComputeCrc(const MySave& save) {
+    const std::string text = Serialize(save);
+    return foundation::Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(text, kCheckedFrom));
+}
+
+bool MySave::SetAcceptedCheckText(const std::string& text) {
+    if (platform::format::Utf16Length(text) != 8) return false;
+    acceptedCheckText_ = text;
+    return true;
+}
+
+void MySave::ClearAcceptedCheckText() { acceptedCheckText_.reset(); }
+
+bool MySave::PassesCheck(const MySave& save, const std::string& computed) {
+    return save.crc == computed || (acceptedCheckText_ && save.crc == *acceptedCheckText_);
+}
+
+std::string MySave::Problem(const MySave& save) {
+    if (save.Builds.size() < kBuildCount) return "建筑少于24个";
+    if (save.Machines.size() < kMachineCount) return "设备少于4个";
+    if (save.Achievements.size() < kAchievementCount) return "成就少于8个";
+    if (save.UpgradeItems.size() < kUpgradeCount) return "升级少于6个";
+    for (int k = 0; k < kAchievementCount; ++k) {
+        const int level = save.Achievements[k].Level;
+        if (level < 0 || level > static_cast<int>(AchievementSystem::Achieves[k].size()))
+            return "成就" + std::to_string(k) + "的等级超出范围";
+    }
+    for (int k = 0; k < kUpgradeCount; ++k) {
+        const int level = save.UpgradeItems[k].Level;
+        if (level < 0 || level >= static_cast<int>(UpgradeSystem::Upgardes[k].size()))
+            return "升级" + std::to_string(k) + "的等级超出范围";
+    }
+    return {};
+}
+
+void MySave::Init() {
+    Debug::Log("MySave Init");
+    Instance = std::make_unique<MySave>();
+    if (engine::File::Exists(SavePath())) {
+        Load();
+        return;
+    }
+    try {
+        if (!engine::Directory::Exists(SavePathDirectory())) engine::Directory::CreateDirectory(SavePathDirectory());
+    } catch (const engine::IOError& e) {
+        Debug::LogError(e.what());  // the new game's write reports its own failure
+    }
+    NewData();
+}
+
+void MySave::Load() {
+    if (!engine::File::Exists(SavePath())) return;
+    std::string text;
+    try {
+        text = platform::json::decode_file_text(engine::File::ReadAllText(SavePath()));
+    } catch (const engine::IOError& e) {
+        // Nothing can be kept aside or replaced: play on a default record and write nothing.
+        Debug::LogError(e.what());
+        Debug::Log("存档校验失败，文件已被修改");
+        Instance = std::make_unique<MySave>();
+        FillNewGame(*Instance);
+        GameController::CRCCheck = false;
+        GameController::SaveCheck = false;
+        return;
+    }
+
+    if (platform::format::Utf16Length(text) < kShortestSave) {
+        // Start afresh: whatever the short text holds would carry into every later save.
+        const bool aside = KeepAside("不足41个字符");
+        Instance = std::make_unique<MySave>();
+        if (aside) {
+            NewData();
+        } else {
+            FillNewGame(*Instance);
+            GameController::CRCCheck = true;
+            GameController::SaveCheck = false;  // never write over the file we could not keep
+        }
+        Debug::Log("存档损坏，重新创建");
+        return;
+    }
+
+    auto record = std::make_unique<MySave>();
+    std::string problem;
+    try {
+        if (!platform::json::read_into(*record, text)) problem = "不是存档记录";
+        else problem = Problem(*record);
+    } catch (const platform::json::ReadError& e) {
+        problem = e.what();
+    }
+    if (!problem.empty()) {
+        // Not a save record the game can play: keep the file, run on a complete default record
+        // in memory with both flags cleared, so nothing is written and nothing indexes past an end.
+        Debug::Log("存档校验失败，文件已被修改");
+        Debug::LogError("存档无法读取：" + problem);
+        KeepAside("无法读取");
+        Instance = std::make_unique<MySave>();
+        FillNewGame(*Instance);
+        GameController::CRCCheck = false;
+        GameController::SaveCheck = false;
+        return;
+    }
+
+    Instance = std::move(record);
+    CrcCheck();
+    if (GameController::CRCCheck) {
+        Debug::Log("存档已读取");
+        VersionUpdate();
+    }
+}
+
+void MySave::CrcCheck() {
+    const MySave& save = *Instance;
+    const std::string computed = ComputeCrc(save);
+    if (save.crc == computed) {
+        GameController::CRCCheck = true;
+        Debug::Log("CRC校验通过");
+    } else if (acceptedCheckText_ && save.crc == *acceptedCheckText_) {
+        GameController::CRCCheck = true;
+        Debug::Log("作弊码CRC");
+    } else {
+        GameController::CRCCheck = false;
+        Debug::Log("存档校验失败，文件已被修改");
+        Debug::Log("文件计算CRC为：" + computed);
+        Debug::Log("保存文本CRC为：" + save.crc);
+    }
+}
+
+namespace {
+
+// Save steps 1 to 3: stamp, fresh checksum, and the text to write (null when saving is barred).
+std::optional<std::string> PrepareSave() {
+    if (!GameController::CRCCheck || !GameController::SaveCheck) return std::nullopt;
+    MySave& save = *MySave::Instance;
+    save.TimeData.LastTimeStamp = TimeSystem::GetTotalSeconds();
+    save.crc = MySave::ComputeCrc(save);
+    Debug::Log("当前CRC为：" + save.crc);
+    return MySave::Serialize(save);
+}
+
+}  // namespace
+
+bool MySave::Save() {
+    const std::optional<std::string> text = PrepareSave();
+    if (!text) return false;
+    try {
+        engine::File::WriteAllText(SavePath(), *text);
+    } catch (const engine::IOError& e) {
+        Debug::LogError(std::string("存档写入失败：") + e.what());
+        return false;
+    }
+    Debug::Log("存档已写入");
+    return true;
+}
+
+std::optional<std::string> MySave::SaveCloud() { return PrepareSave(); }
+
+bool MySave::LoadCloud(const std::string& jsonString) {
+    MySave record;
+    std::string problem;
+    try {
+        if (!platform::json::read_into(record, jsonString)) problem = "不是存档记录";
+        else problem = Problem(record);
+    } catch (const platform::json::ReadError& e) {
+        problem = e.what();
+    }
+    if (problem.empty() && !PassesCheck(record, ComputeCrc(record))) problem = "校验未通过";
+    if (!problem.empty()) {
+        Debug::LogError("云存档未写入：" + problem);
+        return false;
+    }
+    try {
+        if (engine::File::Exists(SavePath())) {
+            const std::filesystem::path backup = AsideName("backup");
+            engine::File::WriteAllText(backup, engine::File::ReadAllText(SavePath()));
+            Debug::Log("当前存档已备份：" + backup.string());
+        } else if (!engine::Directory::Exists(SavePathDirectory())) {
+            engine::Directory::CreateDirectory(SavePathDirectory());
+        }
+        engine::File::WriteAllText(SavePath(), jsonString);
+    } catch (const engine::IOError& e) {
+        Debug::LogError(std::string("云存档未写入：") + e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Tindrel1EX
