@@ -1,0 +1,58 @@
+#pragma once
+// The first scene's behaviour: store SDK start-up, privacy consent, sign-in and sign-out, the
+// real-name check, and the way on to the title screen.
+//
+// - Everything runs on the main thread; the asynchronous steps are main-thread coroutines that
+//   stop quietly when this behaviour is gone before they resume (the scene was left).
+// - The account statics live for the whole run: they key every cloud record and the V2 lock. With
+//   a current store account they are taken from that account, never from the preferences alone;
+//   the preferences "objectId" and "nickname" are corrected when they differ.
+// - The client token and account secrets never reach the log: account and profile lines show the
+//   object id and the nickname only.
+// - Scene objects, under "Canvas": "Text" (status line), "yinsi" (privacy panel),
+//   "MainPanel/TapLogin", "MainPanel/TapLogout", "MainPanel/BtnEnter", "MainPanel/Anti".
+//   Controls bound at creation: TapLogin → CheckLogin, TapLogout → TapLogout,
+//   BtnEnter → EnterGame, BtnYinsi → SeeYinsi, yinsi's Agree → AgreeYinsi, Refuse → AgaistYinsi.
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Task.h"
+
+class TapSDKController : public engine::Behaviour {
+public:
+    static inline std::string 用户ID;
+    static inline std::string 用户名;
+    // Read by the classic chapter's bootstrap; nothing sets it.
+    static inline bool ResKitInit = false;
+
+    void Awake() override;
+
+    void CheckLogin();
+    void TapLogout();
+    void EnterGame();
+    void SeeYinsi();
+    void AgreeYinsi();
+    void AgaistYinsi();
+
+private:
+    void BindControls();
+    void SDKInit();
+    void TryTapLogin();
+    void AntiInit();
+    void CallAnti();
+    void OnAntiResult(int code, const std::string& errorMsg);
+
+    engine::Task<> CheckLoginAsync();
+    engine::Task<> TryTapLoginAsync();
+    engine::Task<> TapLogoutAsync();
+
+    void SetShown(const char* path, bool shown);
+    void ShowStatus(const std::string& text);
+    // Takes the signed-in account's identity into the statics and the two preferences.
+    static void AdoptIdentity(const std::string& objectId, const std::string& nickname);
+
+    int CheckYinsi = 1;
+    bool TapLoged = false;
+    bool AntiLoged = false;
+};
