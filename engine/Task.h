@@ -16,6 +16,9 @@
 // - TaskCompletionSource<T> makes a task that a callback completes on the main thread.
 // - Coroutines still waiting when their engine is destroyed are abandoned, never resumed.
 //   Lambdas that are coroutines must not capture by reference things that die before they finish.
+// - GCC 12 destroys the temporaries of a full-expression that holds a co_await twice (a double
+//   free for strings, shared pointers, std::function...). Keep such temporaries out of it: make
+//   the task (or awaiter) a local first, then `co_await local;`. A Task itself survives it.
 
 #include <coroutine>
 #include <exception>
@@ -258,7 +261,11 @@ private:
             if constexpr (!std::is_void_v<T>) return std::move(*s->value);
         }
     };
-    static Task<T> Wait(std::shared_ptr<State> s) { co_return co_await Awaiter{std::move(s)}; }
+    // The awaiter is a local: GCC 12 destroys temporaries of a co_await expression twice.
+    static Task<T> Wait(std::shared_ptr<State> s) {
+        Awaiter waiting{std::move(s)};
+        co_return co_await waiting;
+    }
     bool finish() {
         state_->set = true;
         if (auto w = std::exchange(state_->waiter, {})) w.resume();
