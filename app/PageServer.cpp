@@ -76,7 +76,9 @@ std::string PageServer::Url() const {
 
 bool PageServer::Start(std::string* error) {
     server_->set_payload_max_length(kMaxInputBytes);
-    server_->set_keep_alive_max_count(100);
+    // One request per connection: an idle keep-alive connection costs polling, and a new local
+    // connection is cheap.
+    server_->set_keep_alive_max_count(1);
     server_->set_read_timeout(10, 0);
     server_->set_write_timeout(10, 0);
     if (options_.port == 0) {

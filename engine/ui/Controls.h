@@ -29,7 +29,7 @@ namespace engine::ui {
 
 class ToggleGroup;
 
-class Selectable : public Component {
+class Selectable : public UiPart {
 public:
     bool interactable = true;
     // The image tinted by the control (for a button, its colour); defaults to the Image on the
@@ -44,12 +44,16 @@ public:
     // Properties: interactable, targetGraphic (a path relative to this object).
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 
+protected:
+    explicit Selectable(PartKind kind) : UiPart(kind) {}
+
 private:
     Ref<Graphic> targetGraphic_;
 };
 
 class Button : public Selectable {
 public:
+    Button() : Selectable(PartKind::Button) {}
     UiEvent<> onClick;
     // A tap of the player: runs the click listeners when the button accepts input.
     bool PlayerClick();
@@ -57,6 +61,7 @@ public:
 
 class Toggle : public Selectable {
 public:
+    Toggle() : Selectable(PartKind::Toggle) {}
     ~Toggle() override;
 
     bool isOn() const { return isOn_; }
@@ -86,8 +91,9 @@ private:
     Ref<Graphic> graphic_;
 };
 
-class ToggleGroup : public Component {
+class ToggleGroup : public UiPart {
 public:
+    ToggleGroup() : UiPart(PartKind::ToggleGroup) {}
     ~ToggleGroup() override;
 
     bool allowSwitchOff = false;
@@ -113,6 +119,7 @@ private:
 
 class Slider : public Selectable {
 public:
+    Slider() : Selectable(PartKind::Slider) {}
     float value() const { return value_; }
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
@@ -144,6 +151,7 @@ private:
 
 class InputField : public Selectable {
 public:
+    InputField() : Selectable(PartKind::InputField) {}
     enum class ContentType { Standard, Password };
 
     const std::string& text() const { return text_; }
@@ -169,8 +177,9 @@ private:
     std::string text_;
 };
 
-class ScrollRect : public Component {
+class ScrollRect : public UiPart {
 public:
+    ScrollRect() : UiPart(PartKind::ScrollRect) {}
     bool horizontal = false;
     bool vertical = true;
     RectTransform* content() const;

@@ -13,27 +13,31 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/ui/Types.h"
 
 namespace engine::ui {
 
-class Graphic : public Component {
+class Graphic : public UiPart {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
 
     void Load(const nlohmann::json& properties, LoadContext& context) override;
+
+protected:
+    explicit Graphic(PartKind kind) : UiPart(kind) {}
 };
 
 class Image : public Graphic {
 public:
+    Image() : Graphic(PartKind::Image) {}
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 };
 
 class Text : public Graphic {
 public:
-    Text() { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
+    Text() : Graphic(PartKind::Text) { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
 
     const std::string& text() const { return text_; }
     void SetText(std::string value) { text_ = std::move(value); }

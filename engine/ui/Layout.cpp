@@ -70,9 +70,9 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (GameObject* c : gameObject().children()) {
         if (!c->activeSelf() || c->destroyPending()) continue;
-        auto* le = c->GetComponent<LayoutElement>();
-        if (le && le->ignoreLayout) continue;
-        if (auto* rt = c->GetComponent<RectTransform>()) out.push_back(rt);
+        const UiParts parts = PartsOf(*c);
+        if (parts.element && parts.element->ignoreLayout) continue;
+        if (parts.rect) out.push_back(parts.rect);
     }
     return out;
 }
@@ -211,13 +211,14 @@ void ContentSizeFitter::Load(const nlohmann::json& j, LoadContext&) {
 }
 
 float PreferredSizeOf(const GameObject& o, Axis axis) {
-    if (auto* le = o.GetComponent<LayoutElement>()) {
+    const UiParts parts = PartsOf(o);
+    if (LayoutElement* le = parts.element) {
         float v = axis == Axis::Horizontal ? le->preferredWidth : le->preferredHeight;
         if (v >= 0) return v;
     }
-    if (auto* g = o.GetComponent<LayoutGroup>()) return g->PreferredSize(axis);
-    auto* rt = o.GetComponent<RectTransform>();
-    if (auto* t = o.GetComponent<Text>())
+    if (LayoutGroup* g = parts.group) return g->PreferredSize(axis);
+    RectTransform* rt = parts.rect;
+    if (Text* t = parts.text)
         return axis == Axis::Horizontal ? t->preferredWidth() : t->PreferredHeightFor(rt ? rt->rect().width : kCanvasWidth);
     return rt ? Size(*rt, axis) : 0;
 }
@@ -236,16 +237,16 @@ namespace {
 // width it will have.
 void LayoutAxis(GameObject& o, Axis axis) {
     if (!o.activeSelf() || o.destroyPending()) return;
-    auto* rt = o.GetComponent<RectTransform>();
-    if (rt) {
-        if (auto* f = o.GetComponent<ContentSizeFitter>()) {
+    const UiParts parts = PartsOf(o);
+    if (RectTransform* rt = parts.rect) {
+        if (ContentSizeFitter* f = parts.fitter) {
             auto mode = axis == Axis::Horizontal ? f->horizontalFit : f->verticalFit;
             if (mode == ContentSizeFitter::FitMode::PreferredSize)
                 rt->SetSizeWithCurrentAnchors(axis, PreferredSizeOf(o, axis));
             else if (mode == ContentSizeFitter::FitMode::MinSize)
                 rt->SetSizeWithCurrentAnchors(axis, MinSizeOf(o, axis));
         }
-        if (auto* g = o.GetComponent<LayoutGroup>()) g->Arrange(axis);
+        if (LayoutGroup* g = parts.group) g->Arrange(axis);
     }
     for (GameObject* c : o.children()) LayoutAxis(*c, axis);
 }

@@ -20,7 +20,7 @@
 // - ContentSizeFitter: horizontalFit / verticalFit Unconstrained, MinSize or PreferredSize
 //   (MinSize uses LayoutElement's min sizes, 0 without one).
 
-#include "engine/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Types.h"
 
@@ -32,21 +32,23 @@ namespace engine::ui {
 
 // Marks the root of a UI tree drawn on the reference canvas; roots draw in sortingOrder, then
 // scene order.
-class Canvas : public Component {
+class Canvas : public UiPart {
 public:
+    Canvas() : UiPart(PartKind::Canvas) {}
     int sortingOrder = 0;
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 };
 
-class LayoutElement : public Component {
+class LayoutElement : public UiPart {
 public:
+    LayoutElement() : UiPart(PartKind::LayoutElement) {}
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public UiPart {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -57,6 +59,7 @@ public:
     virtual float PreferredSize(Axis axis) const = 0;
 
 protected:
+    LayoutGroup() : UiPart(PartKind::LayoutGroup) {}
     std::vector<RectTransform*> LayoutChildren() const;
 };
 
@@ -102,8 +105,9 @@ private:
     int Columns(float width, std::size_t count) const;
 };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public UiPart {
 public:
+    ContentSizeFitter() : UiPart(PartKind::ContentSizeFitter) {}
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -55,8 +55,12 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::rect() const {
     // A UI root stands for the whole canvas whatever its own values say.
-    if (!parentRect()) return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight};
-    Rect parent = ParentRect();
+    RectTransform* p = parentRect();
+    if (!p) return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight};
+    return RectFor(p->rect());
+}
+
+Rect RectTransform::RectFor(const Rect& parent) const {
     float w = parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
     float h = parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
@@ -64,9 +68,11 @@ Rect RectTransform::rect() const {
 
 Rect RectTransform::RectInParent() const {
     RectTransform* p = parentRect();
-    if (!p) return rect();
-    Rect pr = p->rect();
-    Rect own = rect();
+    return p ? RectInParent(p->rect()) : rect();
+}
+
+Rect RectTransform::RectInParent(const Rect& pr) const {
+    Rect own = RectFor(pr);
     float px = pr.x + pr.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) + anchoredPosition.x;
     float py = pr.y + pr.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) + anchoredPosition.y;
     return {px + own.x, py + own.y, own.width, own.height};

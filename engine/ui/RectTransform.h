@@ -14,15 +14,16 @@
 // - Layout groups and content-size fitters drive these values when the UI is laid out (before
 //   every snapshot), as they would at the end of a frame.
 
-#include "engine/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/ui/Types.h"
 
 namespace engine::ui {
 
 enum class Axis { Horizontal, Vertical };
 
-class RectTransform : public Component {
+class RectTransform : public UiPart {
 public:
+    RectTransform() : UiPart(PartKind::RectTransform) {}
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
@@ -40,8 +41,11 @@ public:
     void Fill();
 
     Rect rect() const;
+    // The same, given the parent's rect() (saves walking up the tree when the caller has it).
+    Rect RectFor(const Rect& parentRect) const;
     // The object's rectangle in its parent's space, local scale not applied.
     Rect RectInParent() const;
+    Rect RectInParent(const Rect& parentRect) const;
     Rect CanvasRect() const;
     // The parent object's rect transform, or nullptr at a UI root.
     RectTransform* parentRect() const;

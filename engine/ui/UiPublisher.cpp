@@ -10,6 +10,7 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPart.h"
 
 namespace engine::ui {
 
@@ -67,16 +68,17 @@ UiTree UiPublisher::Build() {
         if (!c->GetComponent<RectTransform>()) continue;
         LayoutUi(*c);
         faded_.clear();
-        Visit(*c, 0, order++, tree);
+        Visit(*c, 0, Rect{}, order++, tree);
     }
     return tree;
 }
 
 std::uint64_t UiPublisher::Publish() { return store_->Publish(Build()); }
 
-void UiPublisher::Visit(GameObject& o, std::uint32_t parent, std::uint32_t order, UiTree& tree) {
+void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std::uint32_t order, UiTree& tree) {
     if (!o.activeSelf() || o.destroyPending()) return;
-    auto* rt = o.GetComponent<RectTransform>();
+    const UiParts parts = PartsOf(o);
+    RectTransform* rt = parts.rect;
     if (!rt) return;
     UiNode n;
     n.id = IdOf(o);
@@ -85,12 +87,14 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, std::uint32_t order
     n.name = o.name();
     objects_[n.id] = Ref<GameObject>(&o);
 
+    Rect own;
     if (parent == 0) {
+        own = rt->rect();
         n.w = kCanvasWidth;
         n.h = kCanvasHeight;
     } else {
-        Rect pr = rt->parentRect()->rect();
-        Rect r = rt->RectInParent();
+        own = rt->RectFor(pr);
+        Rect r = rt->RectInParent(pr);
         n.x = r.x - pr.x;
         n.y = pr.yMax() - r.yMax();
         n.w = r.width;
@@ -101,8 +105,8 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, std::uint32_t order
         n.pivotY = rt->pivot.y;
     }
 
-    auto* image = o.GetComponent<Image>();
-    auto* text = o.GetComponent<Text>();
+    Image* image = parts.image;
+    Text* text = parts.text;
     if (image) {
         n.hasImage = true;
         n.image = ToRgba(image->color);
@@ -123,7 +127,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, std::uint32_t order
         n.faded = true;
 
     bool leaf = false;
-    if (auto* scroll = o.GetComponent<ScrollRect>()) {
+    if (ScrollRect* scroll = parts.scroll) {
         n.kind = NodeKind::ScrollView;
         n.horizontalScroll = scroll->horizontal;
         n.verticalScroll = scroll->vertical;
@@ -131,18 +135,18 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, std::uint32_t order
         n.scrollY = scroll->normalizedPosition.y;
         if (RectTransform* vp = scroll->viewport(); vp && &vp->gameObject() != &o) n.viewport = IdOf(vp->gameObject());
     }
-    if (auto* button = o.GetComponent<Button>()) {
+    if (Button* button = parts.button) {
         n.kind = NodeKind::Button;
         n.interactable = button->interactable;
     }
-    if (auto* toggle = o.GetComponent<Toggle>()) {
+    if (Toggle* toggle = parts.toggle) {
         n.kind = NodeKind::Toggle;
         n.interactable = toggle->interactable;
         n.isOn = toggle->isOn();
         if (ToggleGroup* g = toggle->group()) n.group = IdOf(g->gameObject());
         if (!toggle->isOn() && toggle->graphic()) faded_.push_back(toggle->graphic());
     }
-    if (auto* slider = o.GetComponent<Slider>()) {
+    if (Slider* slider = parts.slider) {
         n.kind = NodeKind::Slider;
         n.interactable = slider->interactable;
         n.minValue = slider->minValue();
@@ -151,7 +155,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, std::uint32_t order
         n.wholeNumbers = slider->wholeNumbers();
         n.fill = ToRgba(slider->fillColor);
     }
-    if (auto* input = o.GetComponent<InputField>()) {
+    if (InputField* input = parts.input) {
         n.kind = NodeKind::InputField;
         n.interactable = input->interactable;
         n.password = input->contentType == InputField::ContentType::Password;
@@ -169,7 +173,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, std::uint32_t order
     std::uint32_t childOrder = 0;
     for (GameObject* c : o.children()) {
         std::size_t before = tree.nodes.size();
-        Visit(*c, self, childOrder, tree);
+        Visit(*c, self, own, childOrder, tree);
         if (tree.nodes.size() != before) ++childOrder;
     }
 }
@@ -191,7 +195,10 @@ bool UiPublisher::Apply(const UiInput& input) {
             if (auto* f = o->GetComponent<InputField>()) return f->PlayerType(input.text);
             return false;
         case UiInput::Type::Submit:
-            if (auto* f = o->GetComponent<InputField>()) return f->PlayerType(input.text), f->PlayerSubmit();
+            if (auto* f = o->GetComponent<InputField>()) {
+                if (!f->PlayerType(input.text)) return false;
+                return f->PlayerSubmit();
+            }
             return false;
     }
     return false;

@@ -21,6 +21,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Snapshot.h"
 #include "engine/ui/TreeStore.h"
+#include "engine/ui/Types.h"
 
 namespace engine {
 class GameObject;
@@ -58,7 +59,7 @@ private:
         std::shared_ptr<LifeToken> token;
         std::uint32_t id;
     };
-    void Visit(GameObject& object, std::uint32_t parent, std::uint32_t order, UiTree& tree);
+    void Visit(GameObject& object, std::uint32_t parent, const Rect& parentRect, std::uint32_t order, UiTree& tree);
 
     std::shared_ptr<UiTreeStore> store_;
     std::unordered_map<GameObject*, Known> ids_;

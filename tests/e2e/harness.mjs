@@ -1,0 +1,84 @@
+// Starts the real program and a headless Chromium for the browser tests.
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, existsSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const here = dirname(fileURLToPath(import.meta.url));
+export const outDir = join(here, 'out');
+
+export function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch { /* next */ }
+  }
+  throw new Error('No Chromium found: install Debian\'s chromium or set $CHROMIUM');
+}
+
+// The program on a free port with its own data folder; resolves once it printed its address.
+export async function startGame(scene = 'UiDemo', extra = []) {
+  const bin = process.env.TINDREL_BIN || join(here, '../../build/app/tindrel');
+  if (!existsSync(bin)) throw new Error(`No program at ${bin}: build it first`);
+  const data = mkdtempSync(join(tmpdir(), 'tindrel-e2e-'));
+  const child = spawn(bin, ['--no-open', '--port', '0', '--data', data, '--scene', scene, ...extra], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  let out = '', err = '';
+  child.stderr.on('data', (d) => { err += d; });
+  const exited = new Promise((res) => child.on('exit', (code, signal) => res({ code, signal })));
+  const url = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('the program printed no address:\n' + out + err)), 15000);
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\/\?token=[0-9a-f]+/);
+      if (m) { clearTimeout(timer); resolve(m[0]); }
+    });
+    child.on('exit', () => reject(new Error('the program ended early:\n' + out + err)));
+  });
+  const u = new URL(url);
+  return {
+    child, url, data, exited,
+    origin: u.origin, port: +u.port, token: u.searchParams.get('token'),
+    log: () => out + err,
+    async stop() {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+      await exited;
+      rmSync(data, { recursive: true, force: true });
+    },
+  };
+}
+
+export async function startBrowser() {
+  const userData = mkdtempSync(join(tmpdir(), 'tindrel-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(userData, {
+    executablePath: findChromium(),
+    headless: true,
+    args,
+    viewport: { width: 450, height: 800 },
+    deviceScaleFactor: 2,
+    locale: 'zh-CN',
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      rmSync(userData, { recursive: true, force: true });
+    },
+  };
+}
+
+// CPU seconds the process used so far (user + system).
+export function cpuSeconds(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  const ticks = Number(fields[11]) + Number(fields[12]);
+  const hz = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).trim()) || 100;
+  return ticks / hz;
+}
