@@ -1,0 +1,52 @@
+#pragma once
+// The cloud object store the game talks to, and the store installed for this run.
+//
+// Rules:
+// - Every request returns at once; its task completes later, on the main thread, in a frame's
+//   completion phase (never inside the call that made it). A failed request fails the task with
+//   CloudError; nothing is retried.
+// - Saving creates the object (it gets a new id: 24 lower-case hexadecimal digits, and records
+//   the signed-in account as its owner) or updates it. Updating an object whose owner is another
+//   account, or that the store itself made, is refused (AccessDenied); so is any update while no
+//   account is signed in. The object shares one state with every copy of its handle, which the
+//   save brings up to date (id, owner, values the store computed).
+// - The store accounts are objects of the class kUserClass ("_User"); a new one is owned by
+//   itself, so the account can update its own object.
+// - A query returns only the keys it selects.
+// - SetAccount tells the store which store account is signed in (the account layer calls it).
+// Stores: EmbeddedCloudStore (SQLite in the data folder), FakeCloudStore (tests). A hosted store
+// shared by many players implements the same interface.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Task.h"
+#include "platform/cloud/CloudObject.h"
+#include "platform/cloud/CloudQuery.h"
+
+namespace platform::cloud {
+
+class ICloudStore {
+ public:
+  virtual ~ICloudStore() = default;
+
+  virtual engine::Task<std::vector<CloudObject>> Find(CloudQuery query) = 0;
+  virtual engine::Task<std::optional<CloudObject>> First(CloudQuery query);
+  virtual engine::Task<void> Save(CloudObject object) = 0;
+
+  // The signed-in account's object id; empty when none.
+  virtual void SetAccount(std::string account_id) = 0;
+  virtual const std::string& Account() const = 0;
+};
+
+// The store of this run; the program installs one at start, tests their own. Throws
+// std::logic_error when none is installed.
+ICloudStore& CurrentStore();
+bool HasCurrentStore();
+void InstallStore(std::shared_ptr<ICloudStore> store);  // null uninstalls
+
+// Saves on the current store: co_await Save(obj).
+engine::Task<void> Save(CloudObject object);
+
+}  // namespace platform::cloud

@@ -1,0 +1,109 @@
+#include "platform/cloud/EmbeddedCloudStore.h"
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+
+namespace platform::cloud {
+
+namespace {
+
+// Runs `work` on the worker and completes the returned task with its result on the main thread.
+template <class R>
+engine::Task<R> OnWorker(std::function<void(std::function<void(SqliteObjectStore&)>)> enqueue,
+                         std::function<R(SqliteObjectStore&)> work) {
+  auto queue = engine::Engine::Current().mainThreadQueue();
+  auto done = std::make_shared<engine::TaskCompletionSource<R>>();
+  engine::Task<R> waiting = done->GetTask();
+  queue->BeginBackgroundJob();
+  enqueue([queue, done, work = std::move(work)](SqliteObjectStore& db) {
+    try {
+      auto result = std::make_shared<R>(work(db));
+      queue->Post([done, result] { done->SetResult(std::move(*result)); });
+    } catch (...) {
+      queue->Post([done, error = std::current_exception()] { done->SetException(error); });
+    }
+    queue->EndBackgroundJob();
+  });
+  co_return co_await waiting;
+}
+
+}  // namespace
+
+EmbeddedCloudStore::EmbeddedCloudStore(Options options) : options_(std::move(options)) {
+  worker_ = std::thread([this] { Run(); });
+}
+
+EmbeddedCloudStore::~EmbeddedCloudStore() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void EmbeddedCloudStore::Enqueue(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void EmbeddedCloudStore::Run() {
+  SqliteObjectStore db(options_.file, options_.seeds, options_.new_id);
+  {
+    std::lock_guard lock(mutex_);
+    opened_ = true;
+    problem_ = db.problem();
+  }
+  wake_.notify_all();
+  if (!db.usable()) engine::Debug::LogError(db.problem());
+  while (true) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping, and everything asked for is done
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job(db);
+  }
+}
+
+std::string EmbeddedCloudStore::WaitUntilOpen() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [&] { return opened_; });
+  return problem_;
+}
+
+engine::Task<std::vector<CloudObject>> EmbeddedCloudStore::Find(CloudQuery query) {
+  // GCC 12 destroys temporaries of a co_await expression twice: the task is made first.
+  engine::Task<std::vector<ObjectRecord>> pending = OnWorker<std::vector<ObjectRecord>>(
+      [this](Job job) { Enqueue(std::move(job)); },
+      [query = std::move(query)](SqliteObjectStore& db) { return db.Find(query); });
+  std::vector<ObjectRecord> records = co_await pending;
+  std::vector<CloudObject> objects;
+  objects.reserve(records.size());
+  for (auto& r : records) objects.push_back(CloudObject::FromRecord(std::move(r)));
+  co_return objects;
+}
+
+engine::Task<void> EmbeddedCloudStore::Save(CloudObject object) {
+  SaveRequest request{object.ClassName(), object.ObjectId(), account_, object.TakePending()};
+  const PendingChanges sent = request.changes;
+  engine::Task<SaveResult> pending = OnWorker<SaveResult>(
+      [this](Job job) { Enqueue(std::move(job)); },
+      [request = std::move(request)](SqliteObjectStore& db) { return db.Save(request); });
+  SaveResult result;
+  try {
+    result = co_await pending;
+  } catch (...) {
+    object.RestorePending(sent);
+    throw;
+  }
+  object.ApplySaved(result.object_id, result.owner, result.computed);
+}
+
+}  // namespace platform::cloud

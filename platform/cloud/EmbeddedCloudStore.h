@@ -1,0 +1,61 @@
+#pragma once
+// The embedded cloud store: the objects in an SQLite file in the data folder, worked on by one
+// worker thread of its own; every result is posted back to the engine's main thread.
+//
+// Rules:
+// - The file is opened on the worker when the store is made. A file that cannot be used is
+//   logged once as an error and every request then fails with CloudError (Unavailable) naming
+//   the file and the reason; the program goes on and the file is left as it is.
+// - Requests run in the order they were made. The store's destruction finishes the requests
+//   already made (their completions are posted; a finished engine drops them), then stops.
+// - Each request counts as a background job of the engine, so quitting waits for saves in flight.
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/cloud/CloudStore.h"
+#include "platform/cloud/SqliteObjectStore.h"
+
+namespace platform::cloud {
+
+class EmbeddedCloudStore : public ICloudStore {
+ public:
+  struct Options {
+    std::filesystem::path file;
+    std::vector<SeedObject> seeds;             // made when their class holds no object
+    std::function<std::string()> new_id;       // null: 24 random lower-case hex digits
+  };
+
+  explicit EmbeddedCloudStore(Options options);
+  ~EmbeddedCloudStore() override;
+
+  engine::Task<std::vector<CloudObject>> Find(CloudQuery query) override;
+  engine::Task<void> Save(CloudObject object) override;
+  void SetAccount(std::string account_id) override { account_ = std::move(account_id); }
+  const std::string& Account() const override { return account_; }
+
+  // Blocks until the file is open; the reason it cannot be used, empty when it can.
+  std::string WaitUntilOpen();
+
+ private:
+  using Job = std::function<void(SqliteObjectStore&)>;
+  void Enqueue(Job job);
+  void Run();
+
+  Options options_;
+  std::string account_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  bool stopping_ = false;
+  bool opened_ = false;
+  std::string problem_;
+  std::thread worker_;
+};
+
+}  // namespace platform::cloud
