@@ -90,9 +90,9 @@ public:
 
     // Drifter arrivals, once per tick.
     void VillagerCome(int seconds);
-    // Listeners of Day and Month (registered in OnInit).
-    void OnDayChanged(int day);
-    void OnMonthChanged(int month);
+    // Run by the Day and Month listeners after they wrote the new value into the save.
+    void DailyRule();
+    void MonthlyRule();
 
     static engine::DateTime Epoch() { return engine::DateTime(2023, 6, 26); }
     static int GetTotalSeconds();

@@ -1,0 +1,62 @@
+#pragma once
+// What the clock, the production rules and the building commands reach outside themselves:
+// the save record, the model, the integrity flags, the message commands and the few panel
+// statics and controls the rules read or switch. Kept in one place so the rules read as rules.
+// The panel parts do nothing while the panels are not open (headless runs, tests).
+
+#include <string>
+#include <vector>
+
+#include "platform/arch/Architecture.h"
+#include "platform/arch/Bindable.h"
+#include "remake/core/MySave.h"
+
+namespace Tindrel1EX {
+
+class IGameModel;
+class IStorage;
+
+namespace economy {
+
+MySave& Save();
+// The model's building list (the save's own list).
+std::vector<BuildItem>& Builds(const platform::arch::ArchitectureUser& user);
+// The building panel's selected tier, 0 to 3.
+int SelectedTier(const platform::arch::ArchitectureUser& user);
+platform::arch::BindableProperty<int>& TimeSpeed(IGameModel& model);
+
+int LoadInt(IStorage& storage, const std::string& key);
+void SaveInt(IStorage& storage, const std::string& key, int value);
+
+// Both integrity flags set.
+bool ClockAllowed();
+bool SavingAllowed();
+void BarSaving();
+
+void ShowMessageBox(const platform::arch::ArchitectureUser& user, const std::string& text);
+void WriteLogLine(const platform::arch::ArchitectureUser& user, const std::string& text);
+void HideMessageBox();
+
+// Building panel statics.
+int WorkerStep();
+void RaiseBuildPanelClickTime();
+
+// Settings panel: demotion, tools and clothes, daily promotions (toggle T2, T3 or T4),
+// automatic expansion.
+bool DemotionAllowed();
+bool ToolsAndClothesOn();
+void SwitchToolsAndClothesOff();
+bool DailyPromotionOn(int toggle);
+void SwitchAutoExpansionOff(int building);
+void RefreshAutoExpansionToggles();
+
+// Production efficiency shown by the panels.
+double Efficiency();
+void SetEfficiency(double value);
+
+// Value in force of upgrade k (its table at the bought level).
+double UpgradeValue(const MySave& save, int k);
+bool AnyStockNegative();
+
+}  // namespace economy
+}  // namespace Tindrel1EX

@@ -1,0 +1,92 @@
+// The network-time check: the device clock 600 s or more away from network time bars saving.
+// One check at a time; a request without an answer after 10 s fails like any failed request.
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "engine/Clock.h"
+#include "foundation/Pallurmono.h"
+#include "remake/core/EconomyAccess.h"
+#include "remake/core/TimeSystem.h"
+
+namespace Tindrel1EX {
+
+struct TimeSystem::NetCheck {
+    TimeSystem* owner = nullptr;  // cleared when the system goes away before the answer
+    bool pending = false;
+};
+
+namespace {
+
+TimeSystem::NetTimeSource& Source() {
+    static TimeSystem::NetTimeSource source;
+    return source;
+}
+
+engine::Task<engine::DateTime> AskNetwork() {
+    if (Source()) return Source()();
+    return foundation::Pallurmono::GetTime();
+}
+
+// Whichever comes first: the answer of the request or the time-out.
+struct Race {
+    engine::TaskCompletionSource<engine::DateTime> done;
+};
+
+engine::Task<void> Forward(std::shared_ptr<Race> race, engine::Task<engine::DateTime> request) {
+    try {
+        race->done.SetResult(co_await request);
+    } catch (...) {
+        race->done.SetException(std::current_exception());
+    }
+}
+
+engine::Task<void> Expire(std::shared_ptr<Race> race, float seconds) {
+    co_await engine::Delay(seconds);
+    race->done.SetException(std::make_exception_ptr(foundation::NetTimeError("network time: no answer in time")));
+}
+
+engine::Task<engine::DateTime> WithTimeout(engine::Task<engine::DateTime> request, float seconds) {
+    auto race = std::make_shared<Race>();
+    engine::Task<engine::DateTime> result = race->done.GetTask();
+    Forward(race, std::move(request)).Forget();
+    Expire(race, seconds).Forget();
+    co_return co_await result;
+}
+
+}  // namespace
+
+TimeSystem::TimeSystem() : mNetCheck(std::make_shared<NetCheck>()) { mNetCheck->owner = this; }
+
+TimeSystem::~TimeSystem() { mNetCheck->owner = nullptr; }
+
+void TimeSystem::SetNetTimeSource(NetTimeSource source) { Source() = std::move(source); }
+
+bool TimeSystem::NetTimeCheckPending() const { return mNetCheck->pending; }
+
+void TimeSystem::GetNetTime() {
+    if (mNetCheck->pending) return;
+    mNetCheck->pending = true;
+    RunNetTimeCheck(mNetCheck).Forget();
+}
+
+engine::Task<void> TimeSystem::RunNetTimeCheck(std::shared_ptr<NetCheck> check) {
+    struct Finish {
+        std::shared_ptr<NetCheck> check;
+        ~Finish() { check->pending = false; }
+    } finish{check};
+
+    // A failure leaves this task with its error, which the engine logs; the game is untouched.
+    const engine::DateTime net = co_await WithTimeout(AskNetwork(), kNetTimeTimeoutSeconds);
+    TimeSystem* self = check->owner;
+    if (!self) co_return;
+    const std::int64_t netSeconds = net.Ticks() / engine::TimeSpan::TicksPerSecond;
+    const std::int64_t nowSeconds = engine::Clock::Current().Now().Ticks() / engine::TimeSpan::TicksPerSecond;
+    if (std::llabs(netSeconds - nowSeconds) >= 600) {
+        economy::WriteLogLine(*self, "无网络或者本地时间不正确，请退出重试。");
+        economy::BarSaving();
+    }
+}
+
+}  // namespace Tindrel1EX
