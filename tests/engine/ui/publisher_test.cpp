@@ -1,0 +1,151 @@
+// The published tree of a scene, and the page's input coming back through it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "UiTestScene.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPublisher.h"
+
+using namespace engine::ui;
+
+namespace {
+
+struct PublisherTest : ::testing::Test {
+    uitest::UiScene s{"Controls"};
+    UiPublisher publisher;
+
+    std::map<std::string, UiNode> Nodes() {
+        UiTree tree = publisher.Build();
+        std::map<std::uint32_t, std::string> paths;
+        std::map<std::string, UiNode> out;
+        for (const UiNode& n : tree.nodes) {
+            paths[n.id] = n.parent ? paths.at(n.parent) + "/" + n.name : n.name;
+            out[paths[n.id]] = n;
+        }
+        return out;
+    }
+    std::uint32_t Id(const std::string& path) { return Nodes().at(path).id; }
+    UiInput Input(UiInput::Type type, const std::string& path) {
+        UiInput in;
+        in.type = type;
+        in.id = Id(path);
+        return in;
+    }
+};
+
+TEST_F(PublisherTest, PublishesActiveObjectsWithTheirKindsAndStates) {
+    auto n = Nodes();
+    EXPECT_EQ(n.at("Canvas/Group/T0").kind, NodeKind::Toggle);
+    EXPECT_TRUE(n.at("Canvas/Group/T0").isOn);
+    EXPECT_EQ(n.at("Canvas/Group/T0").group, n.at("Canvas/Group").id);
+    EXPECT_FALSE(n.at("Canvas/Group/T0/Check").faded);
+    EXPECT_TRUE(n.at("Canvas/Group/T1/Check").faded);  // the check mark of a toggle that is off
+    EXPECT_EQ(n.at("Canvas/Button").kind, NodeKind::Button);
+    EXPECT_EQ(n.at("Canvas/Button/Text").text, "按钮");
+    EXPECT_EQ(n.at("Canvas/Slider").value, 3);
+    EXPECT_EQ(n.count("Canvas/Hidden"), 0u);
+    EXPECT_EQ(n.count("Canvas/Hidden/H"), 0u);
+    // A password never leaves the program; the page keeps what the player typed.
+    EXPECT_TRUE(n.at("Canvas/Secret").password);
+    EXPECT_EQ(n.at("Canvas/Secret").text, "");
+    EXPECT_EQ(n.at("Canvas/Input").placeholder, "名字");
+}
+
+TEST_F(PublisherTest, IdsStayWithTheirObjectsAndAChangeMakesASmallDiff) {
+    std::uint64_t r1 = publisher.Publish();
+    auto before = Nodes();
+    s.Get<Toggle>("Canvas/Group/T2").SetIsOn(true);
+    std::uint64_t r2 = publisher.Publish();
+    ASSERT_GT(r2, r1);
+    UiDiff d = publisher.store()->DiffSince(r1);
+    std::vector<std::string> changed;
+    for (const auto& node : d.nodes)
+        for (const auto& [path, old] : before)
+            if (old.id == node.id) changed.push_back(path);
+    EXPECT_THAT(changed, ::testing::UnorderedElementsAre("Canvas/Group/T0", "Canvas/Group/T0/Check", "Canvas/Group/T2",
+                                                         "Canvas/Group/T2/Check"));
+    EXPECT_EQ(publisher.Publish(), r2);  // nothing new
+}
+
+TEST_F(PublisherTest, ShownHiddenAndDestroyedObjectsComeAndGo) {
+    publisher.Publish();
+    std::uint64_t r1 = publisher.store()->Revision();
+    s.harness.Require("Canvas/Hidden").SetActive(true);
+    publisher.Publish();
+    auto n = Nodes();
+    ASSERT_EQ(n.count("Canvas/Hidden/H"), 1u);
+    std::uint32_t hidden = n.at("Canvas/Hidden").id;
+    // Hidden, H and its check mark, and the five later siblings whose order moved up one.
+    EXPECT_EQ(publisher.store()->DiffSince(r1).nodes.size(), 8u);
+
+    std::uint64_t r2 = publisher.store()->Revision();
+    engine::Destroy(&s.harness.Require("Canvas/Hidden"));
+    s.harness.Step();
+    publisher.Publish();
+    UiDiff d = publisher.store()->DiffSince(r2);
+    EXPECT_EQ(d.removed.size(), 3u);
+    EXPECT_TRUE(std::find(d.removed.begin(), d.removed.end(), hidden) != d.removed.end());
+
+    // A new object of the same name is a new node.
+    auto* again = engine::GameObject::Create("Hidden", &s.harness.Require("Canvas"));
+    again->AddComponent<RectTransform>();
+    EXPECT_NE(Nodes().at("Canvas/Hidden").id, hidden);
+}
+
+TEST_F(PublisherTest, InputGoesThroughThePlayersRoad) {
+    int clicks = 0;
+    s.Get<Button>("Canvas/Button").onClick.AddListener([&] { ++clicks; });
+    EXPECT_TRUE(publisher.Apply(Input(UiInput::Type::Click, "Canvas/Button")));
+    EXPECT_EQ(clicks, 1);
+
+    UiInput t = Input(UiInput::Type::Toggle, "Canvas/Group/T1");
+    t.on = true;
+    EXPECT_TRUE(publisher.Apply(t));
+    EXPECT_TRUE(s.Get<Toggle>("Canvas/Group/T1").isOn());
+    EXPECT_FALSE(publisher.Apply(t));  // the page asked for what is already so (a double tap)
+
+    UiInput sl = Input(UiInput::Type::Slider, "Canvas/Slider");
+    sl.value = 7.5f;
+    EXPECT_TRUE(publisher.Apply(sl));
+    EXPECT_EQ(s.Get<Slider>("Canvas/Slider").value(), 7.5f);
+
+    std::string submitted;
+    s.Get<InputField>("Canvas/Input").onSubmit.AddListener([&](const std::string& v) { submitted = v; });
+    UiInput in = Input(UiInput::Type::Submit, "Canvas/Input");
+    in.text = "阿福";
+    EXPECT_TRUE(publisher.Apply(in));
+    EXPECT_EQ(submitted, "阿福");
+
+    // Wrong kind, unknown node, a button that went away or became unusable: nothing happens.
+    UiInput wrong = Input(UiInput::Type::Click, "Canvas/Slider");
+    EXPECT_FALSE(publisher.Apply(wrong));
+    UiInput unknown;
+    unknown.id = 999999;
+    EXPECT_FALSE(publisher.Apply(unknown));
+    UiInput click = Input(UiInput::Type::Click, "Canvas/Button");
+    s.Get<Button>("Canvas/Button").interactable = false;
+    EXPECT_FALSE(publisher.Apply(click));
+    s.harness.Require("Canvas/Button").SetActive(false);
+    s.Get<Button>("Canvas/Button").interactable = true;
+    EXPECT_FALSE(publisher.Apply(click));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PublisherTest, CanvasesDrawInSortingOrder) {
+    auto* top = engine::GameObject::Create("Popup");
+    top->AddComponent<RectTransform>();
+    top->AddComponent<Canvas>()->sortingOrder = 5;
+    auto* under = engine::GameObject::Create("Under");
+    under->AddComponent<RectTransform>();
+    under->AddComponent<Canvas>()->sortingOrder = -1;
+    auto n = Nodes();
+    EXPECT_EQ(n.at("Under").order, 0u);
+    EXPECT_EQ(n.at("Canvas").order, 1u);
+    EXPECT_EQ(n.at("Popup").order, 2u);
+}
+
+}  // namespace
