@@ -115,10 +115,16 @@ std::string Pallurmono::NetTimeAddress() {
     return AddressSlot();
 }
 
-engine::Task<engine::DateTime> Pallurmono::GetTime() { co_return co_await GetNetTimeByHttp(NetTimeAddress()); }
+engine::Task<engine::DateTime> Pallurmono::GetTime() {
+    // The address and the task are locals: no temporary with a destructor inside the co_await.
+    std::string address = NetTimeAddress();
+    engine::Task<engine::DateTime> request = GetNetTimeByHttp(std::move(address));
+    co_return co_await request;
+}
 
 engine::Task<engine::DateTime> Pallurmono::GetNetTimeByHttp(std::string url) {
-    const std::optional<std::string> date = co_await engine::RunInBackground([url] { return FetchDateHeader(url); });
+    auto request = engine::RunInBackground([url] { return FetchDateHeader(url); });
+    const std::optional<std::string> date = co_await request;
     if (!date) co_return kNoDate;
     co_return ParseHttpDate(*date, engine::Clock::Current().UtcOffsetSeconds());
 }
@@ -128,7 +134,8 @@ engine::DateTime Pallurmono::ParseHttpDate(std::string_view s, std::int64_t utcO
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     SkipSpaces(s);
-    // Optional day of week: "Thu, "; it must agree with the date.
+    // Optional day of week: "Thu, ". It must be a day name but is not held against the date:
+    // the date itself decides.
     int dayOfWeek = -1;
     if (!s.empty() && std::isalpha(static_cast<unsigned char>(s.front()))) {
         const std::string_view w = Word(s);
@@ -169,7 +176,6 @@ engine::DateTime Pallurmono::ParseHttpDate(std::string_view s, std::int64_t utcO
     if (!s.empty()) return kNoDate;
     try {
         const engine::DateTime stated(year, month, day, hour, minute, second);
-        if (dayOfWeek >= 0 && static_cast<int>(stated.DayOfWeek()) != dayOfWeek) return kNoDate;
         return stated - engine::TimeSpan::FromSeconds(zoneSeconds) + engine::TimeSpan::FromSeconds(utcOffsetSeconds);
     } catch (const std::out_of_range&) {
         return kNoDate;

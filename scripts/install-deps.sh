@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libssl-dev
+          nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libssl-dev ca-certificates
           zlib1g-dev libbrotli-dev)
 if [[ "${1:-}" == "--with-browser" ]]; then
   packages+=(chromium fonts-noto-cjk)
