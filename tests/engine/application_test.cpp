@@ -86,6 +86,8 @@ TEST(Quit, GraceTimeEndsAWaitThatNeverFinishes) {
     h.Step(1, 0.1f);
     EXPECT_TRUE(h.engine().finished());  // nothing engine-side is pending
     EXPECT_FALSE(never);
+    pending.SetResult();  // lets the waiting coroutine end, so nothing is left behind
+    EXPECT_TRUE(never);
 }
 
 TEST(DataFolder, DefaultsToXdgDataHomeThenHome) {
