@@ -8,6 +8,7 @@
 //   (numbers by value, texts by bytes, dates by time). An object lacking the key fails.
 // - WhereNotContainedIn(key, values): the key's value is none of them. An object lacking the key
 //   passes.
+// - WhereEqualTo(kObjectIdKey, id) ("objectId") matches the object with that id.
 // - Several conditions all hold (also several on one key).
 // - OrderByDescending(key): highest first; ties keep the order in which the objects were created.
 //   Values of different kinds sort by kind first (dates, flags, texts, then numbers); objects
@@ -33,6 +34,8 @@
 #include "platform/cloud/Value.h"
 
 namespace platform::cloud {
+
+inline constexpr const char* kObjectIdKey = "objectId";
 
 struct Condition {
   enum class Op { EqualTo, GreaterThan, NotContainedIn };

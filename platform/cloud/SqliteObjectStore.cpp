@@ -354,6 +354,13 @@ std::vector<std::int64_t> SqliteObjectStore::MatchingSequences(const CloudQuery&
   int driver = -1;
   for (size_t i = 0; i < conditions.size(); ++i) {
     const Condition& c = conditions[i];
+    if (c.key == kObjectIdKey && c.op == Condition::Op::EqualTo) {
+      const auto* wanted = std::get_if<std::string>(&c.values.at(0));
+      if (!wanted) return {};
+      filter += " AND x.seq IN (SELECT o.seq FROM objects o WHERE o.object_id = ?)";
+      filter_binds.emplace_back(*wanted);
+      continue;
+    }
     const std::optional<std::int64_t> id = KeyId(cls, c.key);
     switch (c.op) {
       case Condition::Op::EqualTo: {

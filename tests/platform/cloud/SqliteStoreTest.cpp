@@ -86,6 +86,9 @@ TEST_F(SqliteStore, EqualityFindsTheAccountsRecordAndNothingElse) {
   EXPECT_TRUE(std::regex_match(bob, std::regex("[0-9a-f]{24}")));
 
   EXPECT_TRUE(db->Find(CloudQuery("Tindrel1EX").WhereEqualTo("UserID", "nobody")).empty());
+  // The object id itself can be asked for, within the class.
+  EXPECT_EQ(db->Find(CloudQuery("Tindrel1EX").WhereEqualTo(kObjectIdKey, bob)).at(0).object_id, bob);
+  EXPECT_TRUE(db->Find(CloudQuery("Tindrel1").WhereEqualTo(kObjectIdKey, bob)).empty());
   EXPECT_TRUE(db->Find(CloudQuery("Tindrel1EX").WhereEqualTo("NoSuchKey", 1)).empty());
   EXPECT_TRUE(db->Find(CloudQuery("NoSuchClass")).empty());
   // Whole numbers and doubles compare by value; a text "25" is not the number 25.
