@@ -1,0 +1,199 @@
+// The page server over real loopback HTTP: what it serves, what it refuses, what reaches the game.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/InputProtocol.h"
+#include "app/PageServer.h"
+
+using namespace tindrel::app;
+using namespace engine::ui;
+
+namespace {
+
+struct PageServerTest : ::testing::Test {
+    std::shared_ptr<UiTreeStore> store = std::make_shared<UiTreeStore>();
+    std::mutex mutex;
+    std::vector<UiInput> received;
+    std::unique_ptr<PageServer> server;
+    std::string token = NewToken();
+
+    void SetUp() override {
+        UiTree tree;
+        UiNode root, button, slider;
+        root.id = 1;
+        button.id = 2;
+        button.parent = 1;
+        button.kind = NodeKind::Button;
+        button.name = "Button";
+        slider.id = 3;
+        slider.parent = 1;
+        slider.order = 1;
+        slider.kind = NodeKind::Slider;
+        tree.nodes = {root, button, slider};
+        store->Publish(tree);
+        PageServerOptions o;
+        o.webRoot = TINDREL_WEB_DIR;
+        o.token = token;
+        server = std::make_unique<PageServer>(o, store, [this](UiInput in) {
+            std::lock_guard lock(mutex);
+            received.push_back(std::move(in));
+        });
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+    }
+    void TearDown() override { server->Stop(); }
+
+    httplib::Client Client() {
+        httplib::Client c("127.0.0.1", server->port());
+        c.set_connection_timeout(5);
+        c.set_read_timeout(10);
+        return c;
+    }
+    std::string Host() const { return "127.0.0.1:" + std::to_string(server->port()); }
+    std::string Origin() const { return "http://" + Host(); }
+    httplib::Headers WithToken(httplib::Headers h = {}) {
+        h.emplace("X-Tindrel-Token", token);
+        return h;
+    }
+    int Post(const std::string& body, httplib::Headers h) {
+        auto r = Client().Post("/api/input", h, body, "application/json");
+        return r ? r->status : -1;
+    }
+    std::size_t Received() {
+        std::lock_guard lock(mutex);
+        return received.size();
+    }
+};
+
+TEST_F(PageServerTest, ThePageLoadsWithTheTokenAndGetsASessionCookie) {
+    auto r = Client().Get("/?token=" + token);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_NE(r->body.find("<div id=\"screen\""), std::string::npos);
+    std::string cookie = r->get_header_value("Set-Cookie");
+    EXPECT_EQ(cookie, "tindrel_" + std::to_string(server->port()) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict");
+    EXPECT_NE(r->get_header_value("Content-Security-Policy").find("script-src 'self'"), std::string::npos);
+    EXPECT_EQ(r->get_header_value("X-Content-Type-Options"), "nosniff");
+
+    auto js = Client().Get("/app.js", {{"Cookie", "tindrel_" + std::to_string(server->port()) + "=" + token}});
+    ASSERT_TRUE(js);
+    EXPECT_EQ(js->status, 200);
+    EXPECT_EQ(js->get_header_value("Content-Type"), "text/javascript; charset=utf-8");
+}
+
+TEST_F(PageServerTest, RequestsWithoutTheTokenOrFromElsewhereAreRefused) {
+    struct Case {
+        const char* what;
+        std::string path;
+        httplib::Headers headers;
+        int status;
+    };
+    std::vector<Case> cases = {
+        {"no token", "/", {}, 401},
+        {"no token for the tree", "/api/tree", {}, 401},
+        {"wrong token", "/api/tree?token=" + std::string(64, '0'), {}, 401},
+        {"rebinding host", "/api/tree?token=" + token, {{"Host", "evil.example:" + std::to_string(server->port())}}, 421},
+        {"foreign origin", "/api/tree?token=" + token, {{"Origin", "http://evil.example"}}, 403},
+        {"file outside the list", "/CMakeLists.txt?token=" + token, {}, 404},
+        {"climbing out", "/..%2f..%2fetc%2fpasswd?token=" + token, {}, 404},
+        {"bad wait", "/api/tree?wait=-5&token=" + token, {}, 400},
+    };
+    for (const auto& c : cases) {
+        auto r = Client().Get(c.path, c.headers);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_EQ(r->status, c.status) << c.what;
+        EXPECT_EQ(r->body.find("nodes"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(PageServerTest, OnlyAWellFormedInputForAControlOnScreenReachesTheGame) {
+    httplib::Headers ok = WithToken({{"Origin", Origin()}});
+    struct Case {
+        const char* what;
+        std::string body;
+        httplib::Headers headers;
+        int status;
+    };
+    std::vector<Case> refused = {
+        {"no token", R"({"type":"click","id":2})", {{"Origin", Origin()}}, 401},
+        {"foreign origin", R"({"type":"click","id":2})", WithToken({{"Origin", "http://evil.example"}}), 403},
+        {"malformed", R"({"type":"click","id":)", ok, 400},
+        {"unknown type", R"({"type":"explode","id":2})", ok, 400},
+        {"node not on screen", R"({"type":"click","id":99})", ok, 404},
+        {"wrong kind of control", R"({"type":"click","id":3})", ok, 409},
+        {"too large", std::string(kMaxInputBytes + 10, ' '), ok, 413},
+    };
+    std::uint64_t revision = store->Revision();
+    for (const auto& c : refused) EXPECT_EQ(Post(c.body, c.headers), c.status) << c.what;
+    EXPECT_EQ(Received(), 0u);
+    EXPECT_EQ(store->Revision(), revision);
+
+    EXPECT_EQ(Post(R"({"type":"click","id":2})", ok), 202);
+    EXPECT_EQ(Post(R"({"type":"slider","id":3,"value":0.25})", WithToken()), 202);  // no Origin: not a browser
+    ASSERT_EQ(Received(), 2u);
+    EXPECT_EQ(received[0].type, UiInput::Type::Click);
+    EXPECT_EQ(received[1].value, 0.25f);
+
+    store->MarkEnded();
+    EXPECT_EQ(Post(R"({"type":"click","id":2})", ok), 410);
+    EXPECT_EQ(Received(), 2u);
+}
+
+TEST_F(PageServerTest, TreeComesAsJsonAndAsEvents) {
+    auto r = Client().Get("/api/tree?since=0&token=" + token);
+    ASSERT_TRUE(r);
+    auto j = nlohmann::json::parse(r->body);
+    EXPECT_EQ(j["rev"], 1);
+    EXPECT_EQ(j["nodes"].size(), 3u);
+    auto same = Client().Get("/api/tree?since=1&wait=20&token=" + token);
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(nlohmann::json::parse(same->body)["nodes"].empty());
+
+    // A stream from revision 1 gets the next revision as an event with its id.
+    std::thread later([this] {
+        UiTree t;
+        UiNode root;
+        root.id = 1;
+        root.name = "changed";
+        t.nodes = {root};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        store->Publish(t);
+    });
+    std::string stream;
+    auto c = Client();
+    c.Get("/api/events?since=1&token=" + token, [&](const char* data, std::size_t n) {
+        stream.append(data, n);
+        return stream.find("\n\n", stream.find("event: diff")) == std::string::npos;
+    });
+    later.join();
+    EXPECT_NE(stream.find("id: 2\nevent: diff\ndata: {\"rev\":2"), std::string::npos) << stream;
+    EXPECT_NE(stream.find("\"removed\":[2,3]"), std::string::npos) << stream;
+}
+
+TEST_F(PageServerTest, EndOfTheGameReachesOpenStreamsAndStopDoesNotHang) {
+    std::string stream;
+    std::thread reader([&] {
+        auto c = Client();
+        c.Get("/api/events?since=1&token=" + token, [&](const char* data, std::size_t n) {
+            stream.append(data, n);
+            return true;
+        });
+    });
+    while (server->openStreams() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    store->MarkEnded();
+    reader.join();  // the server ends the stream after the last event
+    EXPECT_NE(stream.find("\"ended\":true"), std::string::npos) << stream;
+
+    std::thread idle([&] {
+        auto c = Client();
+        c.Get("/api/events?since=1&token=" + token, [&](const char*, std::size_t) { return true; });
+    });
+    server->Stop();
+    idle.join();
+}
+
+}  // namespace
