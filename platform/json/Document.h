@@ -65,7 +65,9 @@ private:
     std::deque<std::string> decoded_;  // deque: strings never move, so views into them stay valid
 };
 
-// Text helpers shared with the writer.
+// Text helpers shared with the writer and the file-text decoding.
+// Appends the UTF-8 form of one code point.
+void append_utf8(std::string& out, char32_t c);
 // Appends `text` to `out`, replacing every byte sequence that is not well-formed UTF-8 by U+FFFD.
 void append_valid_utf8(std::string& out, std::string_view text);
 bool is_valid_utf8(std::string_view text);

@@ -5,24 +5,6 @@
 namespace platform::json {
 namespace {
 
-void put_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 unsigned byte(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
 
 std::string from_utf16(std::string_view b, bool big_endian) {
@@ -37,14 +19,14 @@ std::string from_utf16(std::string_view b, bool big_endian) {
         if (c >= 0xD800 && c <= 0xDBFF && i + 3 < b.size()) {
             const char32_t low = unit(i + 2);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                put_utf8(out, 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
+                append_utf8(out, 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
                 i += 2;
                 continue;
             }
         }
-        put_utf8(out, c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c);
+        append_utf8(out, c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c);
     }
-    if (i < b.size()) put_utf8(out, 0xFFFD);  // odd trailing byte
+    if (i < b.size()) append_utf8(out, 0xFFFD);  // odd trailing byte
     return out;
 }
 
@@ -56,9 +38,9 @@ std::string from_utf32(std::string_view b, bool big_endian) {
         const char32_t c = big_endian
                                ? (byte(b, i) << 24 | byte(b, i + 1) << 16 | byte(b, i + 2) << 8 | byte(b, i + 3))
                                : (byte(b, i + 3) << 24 | byte(b, i + 2) << 16 | byte(b, i + 1) << 8 | byte(b, i));
-        put_utf8(out, c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c);
+        append_utf8(out, c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c);
     }
-    if (i < b.size()) put_utf8(out, 0xFFFD);
+    if (i < b.size()) append_utf8(out, 0xFFFD);
     return out;
 }
 

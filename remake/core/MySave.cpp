@@ -19,29 +19,6 @@ namespace Tindrel1EX {
 
 using engine::Debug;
 
-BuildItem::BuildItem(int rank, int level, int type, int id, std::string name, std::string resname, int worker,
-                     double workamount, double amount, double max, double resget, double reslose, double resresult,
-                     bool autoLevel)
-    : Rank(rank), Level(level), Type(type), ID(id), Name(std::move(name)), ResName(std::move(resname)),
-      Worker(worker), WorkAmount(workamount), Amount(amount), Max(max), ResGet(resget), ResLose(reslose),
-      ResResult(resresult), AutoLevel(autoLevel) {}
-
-MachineItem::MachineItem(int rank, int level, int id, int resid, std::string name, std::string resname, int worker,
-                         int workermax)
-    : Rank(rank), Level(level), ID(id), ResID(resid), Name(std::move(name)), ResName(std::move(resname)),
-      Worker(worker), WorkerMax(workermax) {}
-
-AchieveData::AchieveData(int id, std::string name, int level, double number)
-    : ID(id), Name(std::move(name)), Level(level), Number(number) {}
-
-TimeData::TimeData(int firstTimeStamp, int lastTimeStamp, int currentTimeStamp, int lastMonth, int lastWeek,
-                   int lastDay, int totalDay)
-    : FirstTimeStamp(firstTimeStamp), LastTimeStamp(lastTimeStamp), CurrentTimeStamp(currentTimeStamp),
-      LastMonth(lastMonth), LastWeek(lastWeek), LastDay(lastDay), TotalDay(totalDay) {}
-
-VillagerCome::VillagerCome(int numLev, int currentCount, int baseCount, int maxCount)
-    : NumLev(numLev), BaseCount(baseCount), CurrentCount(currentCount), MaxCount(maxCount) {}
-
 namespace {
 
 // The checksum covers the text from character 21 on (in UTF-16 units, as the text is counted).

@@ -176,6 +176,30 @@ public:
     }
 };
 
+// Constructors store their values unchanged (VillagerCome's in its own parameter order).
+inline BuildItem::BuildItem(int rank, int level, int type, int id, std::string name, std::string resname, int worker,
+                     double workamount, double amount, double max, double resget, double reslose, double resresult,
+                     bool autoLevel)
+    : Rank(rank), Level(level), Type(type), ID(id), Name(std::move(name)), ResName(std::move(resname)),
+      Worker(worker), WorkAmount(workamount), Amount(amount), Max(max), ResGet(resget), ResLose(reslose),
+      ResResult(resresult), AutoLevel(autoLevel) {}
+
+inline MachineItem::MachineItem(int rank, int level, int id, int resid, std::string name, std::string resname, int worker,
+                         int workermax)
+    : Rank(rank), Level(level), ID(id), ResID(resid), Name(std::move(name)), ResName(std::move(resname)),
+      Worker(worker), WorkerMax(workermax) {}
+
+inline AchieveData::AchieveData(int id, std::string name, int level, double number)
+    : ID(id), Name(std::move(name)), Level(level), Number(number) {}
+
+inline TimeData::TimeData(int firstTimeStamp, int lastTimeStamp, int currentTimeStamp, int lastMonth, int lastWeek,
+                   int lastDay, int totalDay)
+    : FirstTimeStamp(firstTimeStamp), LastTimeStamp(lastTimeStamp), CurrentTimeStamp(currentTimeStamp),
+      LastMonth(lastMonth), LastWeek(lastWeek), LastDay(lastDay), TotalDay(totalDay) {}
+
+inline VillagerCome::VillagerCome(int numLev, int currentCount, int baseCount, int maxCount)
+    : NumLev(numLev), BaseCount(baseCount), CurrentCount(currentCount), MaxCount(maxCount) {}
+
 class MySave {
 public:
     static constexpr int kCurrentVersion = 35;
