@@ -38,6 +38,7 @@ UrlParts SplitUrl(const std::string& url) {
 
 // Runs on a worker thread: the request and nothing of the game.
 std::optional<std::string> FetchDateHeader(const std::string& url) {
+    if (url.empty()) throw NetTimeError("No network time address is set");
     const UrlParts parts = SplitUrl(url);
     httplib::Client client(parts.base);
     if (!client.is_valid()) throw NetTimeError("Network time address is not usable: " + url);

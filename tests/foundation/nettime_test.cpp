@@ -130,6 +130,11 @@ TEST_F(NetTimeTest, NonSuccessStatusAndTransportFailureFailTheTask) {
     auto refused = Pallurmono::GetTime();
     Finish(refused);
     EXPECT_THROW(refused.Result(), foundation::NetTimeError);
+    // No address set: nothing is asked, the task fails.
+    Pallurmono::SetNetTimeAddress("");
+    auto unset = Pallurmono::GetTime();
+    Finish(unset);
+    EXPECT_THROW(unset.Result(), foundation::NetTimeError);
 }
 
 TEST_F(NetTimeTest, RedirectsAreFollowed) {
