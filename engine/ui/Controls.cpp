@@ -169,7 +169,11 @@ void ToggleGroup::EnsureValidState() {
         if (Toggle* first = toggles_.front().get()) first->isOn_ = true;
 }
 
-void ToggleGroup::Load(const nlohmann::json& j, LoadContext&) { ReadBool(j, "allowSwitchOff", allowSwitchOff); }
+void ToggleGroup::Load(const nlohmann::json& j, LoadContext& context) {
+    ReadBool(j, "allowSwitchOff", allowSwitchOff);
+    // Members join in fixups of their own; a fixup added by a fixup runs after all of those.
+    context.Defer([this, &context] { context.Defer([this] { EnsureValidState(); }); });
+}
 
 // ---- Slider ----
 

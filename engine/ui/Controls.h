@@ -105,7 +105,9 @@ public:
     // and switching off is not allowed.
     void EnsureValidState();
 
-    // Properties: allowSwitchOff.
+    // Properties: allowSwitchOff. Once a file's members have joined, the group settles its state
+    // without reports: the first member that is on stays on, and with switching off not allowed
+    // and none on, the first member starts on.
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 
 private:

@@ -138,3 +138,21 @@ TEST_F(ToggleTest, ListenersAddedOrRemovedDuringAReportTakeEffectNextTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToggleGroupFile, GroupsSettleTheirStartingStateWithoutReports) {
+    uitest::UiScene s("Groups");
+    auto on = [&](const std::string& group) {
+        std::string names;
+        for (Toggle* t : s.Get<ToggleGroup>("Canvas/" + group).toggles())
+            names += t->isOn() ? t->name() + " " : "";
+        return names;
+    };
+    EXPECT_EQ(on("NoneOn"), "Toggle0 ");   // repeated copies, none on: the first starts on
+    EXPECT_EQ(on("TwoOn"), "B ");          // the first one on stays on
+    EXPECT_EQ(on("FreeNoneOn"), "");       // switching off allowed: all may stay off
+    EXPECT_EQ(s.Get<ToggleGroup>("Canvas/NoneOn").toggles().size(), 4u);
+}
+
+}  // namespace
