@@ -29,8 +29,8 @@ class GameObject;
 class LoadContext {
 public:
     explicit LoadContext(GameObject* root) : root_(root) {}
-    // The root object of the template being built; nullptr while a scene file is built
-    // (resolve scene paths with Scene::FindByPath inside a deferred fixup).
+    // The root object of the template being built, set once its whole tree exists: read it in a
+    // deferred fixup. For a scene file it stays nullptr (resolve paths with Scene::FindByPath).
     GameObject* root() const { return root_; }
     void Defer(std::function<void()> fixup) { fixups_.push_back(std::move(fixup)); }
     void RunFixups();
