@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 namespace engine::ui {
 
@@ -101,118 +102,100 @@ void AppendColor(std::string& out, Rgba c) {
     out.append(buf, 11);
 }
 
-void Key(std::string& out, const char* key) {
-    out += ",\"";
-    out += key;
-    out += "\":";
-}
-
-void Bool(std::string& out, const char* key, bool v) {
-    Key(out, key);
-    out += v ? "true" : "false";
-}
+// Members of one JSON object, each after a comma (the object opens with "id").
+struct Members {
+    std::string& out;
+    void Key(const char* key) {
+        out += ",\"";
+        out += key;
+        out += "\":";
+    }
+    void Bool(const char* key, bool v) {
+        Key(key);
+        out += v ? "true" : "false";
+    }
+    void Number(const char* key, double v) {
+        Key(key);
+        AppendNumber(out, v);
+    }
+    void Numbers(const char* key, std::initializer_list<double> values) {
+        Key(key);
+        out += '[';
+        bool first = true;
+        for (double v : values) {
+            if (!first) out += ',';
+            first = false;
+            AppendNumber(out, v);
+        }
+        out += ']';
+    }
+    void Uint(const char* key, std::uint64_t v) {
+        Key(key);
+        AppendUint(out, v);
+    }
+    void String(const char* key, const std::string& v) {
+        Key(key);
+        AppendString(out, v);
+    }
+    void Colour(const char* key, Rgba c) {
+        Key(key);
+        AppendColor(out, c);
+    }
+};
 
 }  // namespace
 
 void AppendNodeJson(std::string& out, const UiNode& n) {
     out += "{\"id\":";
     AppendUint(out, n.id);
-    Key(out, "p");
-    AppendUint(out, n.parent);
-    Key(out, "o");
-    AppendUint(out, n.order);
-    Key(out, "k");
+    Members m{out};
+    m.Uint("p", n.parent);
+    m.Uint("o", n.order);
+    m.Key("k");
     out += '"';
     out += KindName(n.kind);
     out += '"';
-    Key(out, "n");
-    AppendString(out, n.name);
-    Key(out, "r");
-    out += '[';
-    AppendNumber(out, n.x);
-    out += ',';
-    AppendNumber(out, n.y);
-    out += ',';
-    AppendNumber(out, n.w);
-    out += ',';
-    AppendNumber(out, n.h);
-    out += ']';
-    if (n.scaleX != 1 || n.scaleY != 1) {
-        Key(out, "s");
-        out += '[';
-        AppendNumber(out, n.scaleX);
-        out += ',';
-        AppendNumber(out, n.scaleY);
-        out += ',';
-        AppendNumber(out, n.pivotX);
-        out += ',';
-        AppendNumber(out, n.pivotY);
-        out += ']';
-    }
-    if (n.hasImage) {
-        Key(out, "img");
-        AppendColor(out, n.image);
-    }
-    if (n.faded) Bool(out, "fade", true);
+    m.String("n", n.name);
+    m.Numbers("r", {n.x, n.y, n.w, n.h});
+    if (n.scaleX != 1 || n.scaleY != 1) m.Numbers("s", {n.scaleX, n.scaleY, n.pivotX, n.pivotY});
+    if (n.hasImage) m.Colour("img", n.image);
+    if (n.faded) m.Bool("fade", true);
     if (n.hasText) {
-        Key(out, "t");
-        AppendString(out, n.text);
-        Bool(out, "rich", n.rich);
-        Key(out, "fs");
-        AppendNumber(out, n.fontSize);
-        Key(out, "tc");
-        AppendColor(out, n.textColor);
-        Key(out, "al");
-        AppendUint(out, n.align);
-        if (n.bold) Bool(out, "b", true);
+        m.String("t", n.text);
+        m.Bool("rich", n.rich);
+        m.Number("fs", n.fontSize);
+        m.Colour("tc", n.textColor);
+        m.Uint("al", n.align);
+        if (n.bold) m.Bool("b", true);
     }
     switch (n.kind) {
         case NodeKind::Button:
-            Bool(out, "ia", n.interactable);
+            m.Bool("ia", n.interactable);
             break;
         case NodeKind::Toggle:
-            Bool(out, "ia", n.interactable);
-            Bool(out, "on", n.isOn);
-            if (n.group) {
-                Key(out, "g");
-                AppendUint(out, n.group);
-            }
+            m.Bool("ia", n.interactable);
+            m.Bool("on", n.isOn);
+            if (n.group) m.Uint("g", n.group);
             break;
         case NodeKind::Slider:
-            Bool(out, "ia", n.interactable);
-            Key(out, "min");
-            AppendNumber(out, n.minValue);
-            Key(out, "max");
-            AppendNumber(out, n.maxValue);
-            Key(out, "v");
-            AppendNumber(out, n.value);
-            Bool(out, "whole", n.wholeNumbers);
-            Key(out, "fc");
-            AppendColor(out, n.fill);
+            m.Bool("ia", n.interactable);
+            m.Number("min", n.minValue);
+            m.Number("max", n.maxValue);
+            m.Number("v", n.value);
+            m.Bool("whole", n.wholeNumbers);
+            m.Colour("fc", n.fill);
             break;
         case NodeKind::ScrollView:
-            Bool(out, "sh", n.horizontalScroll);
-            Bool(out, "sv", n.verticalScroll);
-            Key(out, "sp");
-            out += '[';
-            AppendNumber(out, n.scrollX);
-            out += ',';
-            AppendNumber(out, n.scrollY);
-            out += ']';
-            if (n.viewport) {
-                Key(out, "vp");
-                AppendUint(out, n.viewport);
-            }
+            m.Bool("sh", n.horizontalScroll);
+            m.Bool("sv", n.verticalScroll);
+            m.Numbers("sp", {n.scrollX, n.scrollY});
+            if (n.viewport) m.Uint("vp", n.viewport);
             break;
         case NodeKind::InputField:
-            Bool(out, "ia", n.interactable);
-            Key(out, "ph");
-            AppendString(out, n.placeholder);
-            if (n.password) Bool(out, "pw", true);
-            if (n.characterLimit) {
-                Key(out, "lim");
-                AppendUint(out, n.characterLimit);
-            }
+            m.Bool("ia", n.interactable);
+            m.String("ph", n.placeholder);
+            if (n.password) m.Bool("pw", true);
+            if (n.characterLimit) m.Uint("lim", n.characterLimit);
             break;
         default:
             break;

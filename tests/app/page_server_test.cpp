@@ -14,6 +14,14 @@ using namespace engine::ui;
 
 namespace {
 
+// One request of a table: what it is, its path or body, its headers, the status it must get.
+struct Case {
+    const char* what;
+    std::string target;
+    httplib::Headers headers;
+    int status;
+};
+
 struct PageServerTest : ::testing::Test {
     std::shared_ptr<UiTreeStore> store = std::make_shared<UiTreeStore>();
     std::mutex mutex;
@@ -86,12 +94,6 @@ TEST_F(PageServerTest, ThePageLoadsWithTheTokenAndGetsASessionCookie) {
 }
 
 TEST_F(PageServerTest, RequestsWithoutTheTokenOrFromElsewhereAreRefused) {
-    struct Case {
-        const char* what;
-        std::string path;
-        httplib::Headers headers;
-        int status;
-    };
     std::vector<Case> cases = {
         {"no token", "/", {}, 401},
         {"no token for the tree", "/api/tree", {}, 401},
@@ -103,7 +105,7 @@ TEST_F(PageServerTest, RequestsWithoutTheTokenOrFromElsewhereAreRefused) {
         {"bad wait", "/api/tree?wait=-5&token=" + token, {}, 400},
     };
     for (const auto& c : cases) {
-        auto r = Client().Get(c.path, c.headers);
+        auto r = Client().Get(c.target, c.headers);
         ASSERT_TRUE(r) << c.what;
         EXPECT_EQ(r->status, c.status) << c.what;
         EXPECT_EQ(r->body.find("nodes"), std::string::npos) << c.what;
@@ -112,12 +114,6 @@ TEST_F(PageServerTest, RequestsWithoutTheTokenOrFromElsewhereAreRefused) {
 
 TEST_F(PageServerTest, OnlyAWellFormedInputForAControlOnScreenReachesTheGame) {
     httplib::Headers ok = WithToken({{"Origin", Origin()}});
-    struct Case {
-        const char* what;
-        std::string body;
-        httplib::Headers headers;
-        int status;
-    };
     std::vector<Case> refused = {
         {"no token", R"({"type":"click","id":2})", {{"Origin", Origin()}}, 401},
         {"foreign origin", R"({"type":"click","id":2})", WithToken({{"Origin", "http://evil.example"}}), 403},
@@ -128,7 +124,7 @@ TEST_F(PageServerTest, OnlyAWellFormedInputForAControlOnScreenReachesTheGame) {
         {"too large", std::string(kMaxInputBytes + 10, ' '), ok, 413},
     };
     std::uint64_t revision = store->Revision();
-    for (const auto& c : refused) EXPECT_EQ(Post(c.body, c.headers), c.status) << c.what;
+    for (const auto& c : refused) EXPECT_EQ(Post(c.target, c.headers), c.status) << c.what;
     EXPECT_EQ(Received(), 0u);
     EXPECT_EQ(store->Revision(), revision);
 
