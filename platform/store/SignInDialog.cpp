@@ -1,0 +1,132 @@
+#include "platform/store/SignInDialog.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+namespace platform::store {
+
+namespace {
+
+using namespace engine::ui;
+
+RectTransform* Rect(engine::GameObject* o, Vector2 size, Vector2 position) {
+  auto* r = o->AddComponent<RectTransform>();
+  r->sizeDelta = size;
+  r->anchoredPosition = position;
+  return r;
+}
+
+Text* Label(engine::GameObject* parent, const char* name, const std::string& text, int size, Vector2 box,
+            Vector2 position) {
+  auto* o = engine::GameObject::Create(name, parent);
+  Rect(o, box, position);
+  auto* t = o->AddComponent<Text>();
+  t->SetText(text);
+  t->fontSize = size;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->supportRichText = false;  // a nickname is shown as typed
+  return t;
+}
+
+Button* MakeButton(engine::GameObject* parent, const char* name, const char* caption, Vector2 position,
+                   Color color) {
+  auto* o = engine::GameObject::Create(name, parent);
+  Rect(o, {300, 110}, position);
+  o->AddComponent<Image>()->color = color;
+  auto* b = o->AddComponent<Button>();
+  auto* text = engine::GameObject::Create("Text", o);
+  text->AddComponent<RectTransform>()->Fill();
+  auto* t = text->AddComponent<Text>();
+  t->SetText(caption);
+  t->fontSize = 40;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->color = {1, 1, 1, 1};
+  return b;
+}
+
+std::string Trimmed(const std::string& s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  size_t a = 0, b = s.size();
+  while (a < b && blank(s[a])) ++a;
+  while (b > a && blank(s[b - 1])) --b;
+  return s.substr(a, b - a);
+}
+
+}  // namespace
+
+SignInDialog* SignInDialog::Show(Confirmed on_confirm, Cancelled on_cancel) {
+  auto* root = engine::GameObject::Create(kRootName);
+  auto* dialog = root->AddComponent<SignInDialog>();
+  dialog->on_confirm_ = std::move(on_confirm);
+  dialog->on_cancel_ = std::move(on_cancel);
+  dialog->Build();
+  return dialog;
+}
+
+void SignInDialog::Build() {
+  auto* root = &gameObject();
+  root->AddComponent<Canvas>()->sortingOrder = 1000;  // above every scene canvas
+
+  auto* shade = engine::GameObject::Create("Shade", root);
+  shade->AddComponent<RectTransform>()->Fill();
+  shade->AddComponent<Image>()->color = {0, 0, 0, 0.55f};
+
+  auto* box = engine::GameObject::Create("Dialog", shade);
+  Rect(box, {840, 620}, {0, 0});
+  box->AddComponent<Image>()->color = {1, 1, 1, 1};
+
+  Label(box, "Title", "账号登录", 48, {760, 100}, {0, 220});
+
+  auto* field = engine::GameObject::Create("Nickname", box);
+  Rect(field, {720, 110}, {0, 70});
+  field->AddComponent<Image>()->color = {0.93f, 0.93f, 0.93f, 1};
+  nickname_ = field->AddComponent<InputField>();
+  nickname_->placeholder = "请输入昵称";
+  nickname_->characterLimit = 16;
+  nickname_->fontSize = 40;
+  nickname_->onSubmit.AddListener([this](const std::string&) { Confirm(); });
+
+  hint_ = Label(box, "Hint", "", 32, {720, 60}, {0, -30});
+  hint_->color = {0.85f, 0.1f, 0.1f, 1};
+
+  MakeButton(box, "Confirm", "确定", {-180, -200}, {0.2f, 0.6f, 0.95f, 1})->onClick.AddListener([this] {
+    Confirm();
+  });
+  MakeButton(box, "Cancel", "取消", {180, -200}, {0.6f, 0.6f, 0.6f, 1})->onClick.AddListener([this] { Cancel(); });
+}
+
+void SignInDialog::Confirm() {
+  if (answered_) return;
+  const std::string nickname = Trimmed(nickname_->text());
+  if (nickname.empty()) {
+    hint_->SetText("昵称不能为空");
+    return;
+  }
+  answered_ = true;
+  Finish();
+  if (on_confirm_) on_confirm_(nickname);
+}
+
+void SignInDialog::Cancel() {
+  if (answered_) return;
+  answered_ = true;
+  Finish();
+  if (on_cancel_) on_cancel_();
+}
+
+void SignInDialog::Finish() {
+  // Hidden at once, gone at the end of the frame.
+  gameObject().SetActive(false);
+  engine::Destroy(&gameObject());
+}
+
+void SignInDialog::OnDestroy() {
+  if (answered_) return;
+  answered_ = true;
+  if (on_cancel_) on_cancel_();
+}
+
+}  // namespace platform::store

@@ -1,0 +1,87 @@
+#pragma once
+// The game-store account SDK, local: accounts are objects of the cloud store's user class
+// (cloud::kUserClass) with a "nickname" key, made on this machine by our own sign-in dialog.
+//
+// Rules:
+// - Init(settings) starts the SDK; every other call before it fails with StoreError
+//   kNotInitialised. The client token is kept for a hosted store and never logged or shown.
+// - Every operation returns at once and completes later on the main thread.
+// - GetCurrentUser(): the account signed in on this machine, remembered across runs in
+//   <data folder>/store/session.json; none when nobody is signed in (or the remembered account
+//   is gone from the cloud store). Telling the cloud store who is signed in is part of it.
+// - Login(): shows the sign-in dialog (SignInDialog.h) over the current scene. Confirm with a
+//   nickname signs in the account of that nickname, made on first use (object id: 24 random
+//   lower-case hex digits); cancel, or the dialog's scene ending first, fails with
+//   kLoginCancelled (80002) and a message. A second Login() while the dialog is open fails with
+//   kLoginInProgress. A cloud store failure becomes kStoreUnavailable with the store's message.
+// - FetchProfile(): a JSON text of the signed-in account ({"nickname":..,"objectId":..}); no
+//   secrets. Fails with kNotSignedIn when nobody is.
+// - Logout(): forgets the account (also across runs).
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Task.h"
+#include "platform/cloud/CloudObject.h"
+
+namespace platform::store {
+
+inline constexpr int kLoginCancelled = 80002;
+inline constexpr int kLoginInProgress = 80003;
+inline constexpr int kNotInitialised = 80010;
+inline constexpr int kNotSignedIn = 80011;
+inline constexpr int kStoreUnavailable = 80020;
+
+class StoreError : public std::runtime_error {
+ public:
+  StoreError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+struct ClientSettings {
+  std::string client_id;
+  std::string client_token;  // secret
+  std::string server_address;
+  std::string region;
+  // Where the signed-in account is remembered; empty: <data folder>/store/session.json.
+  std::filesystem::path session_file;
+};
+
+// A store account (the cloud object of the user class).
+class StoreAccount {
+ public:
+  explicit StoreAccount(cloud::CloudObject object) : object_(std::move(object)) {}
+  // Empty when the account has none.
+  const std::string& ObjectId() const { return object_.ObjectId(); }
+  std::string Nickname() const { return object_.Get<std::string>("nickname"); }
+  // A key of the account object as text ("nickname").
+  std::string Get(const std::string& key) const { return object_.Get<std::string>(key); }
+  // {"nickname":..,"objectId":..}
+  std::string ToText() const;
+  const cloud::CloudObject& Object() const { return object_; }
+
+ private:
+  cloud::CloudObject object_;
+};
+
+class StoreSdk {
+ public:
+  static void Init(ClientSettings settings);
+  static bool IsInitialised();
+  static const std::string& ClientId();
+  static const std::string& Region();
+
+  static engine::Task<std::optional<StoreAccount>> GetCurrentUser();
+  static engine::Task<StoreAccount> Login();
+  static engine::Task<std::string> FetchProfile();
+  static engine::Task<void> Logout();
+
+  // Tests only: back to the state before Init (closes an open dialog).
+  static void ResetForTests();
+};
+
+}  // namespace platform::store
