@@ -162,8 +162,17 @@ void PageServer::Routes() {
                 return Fail(res, 400, "bad wait");
             wait = std::min(std::stol(w), kMaxWaitMs);
         }
-        UiDiff d = wait > 0 ? store_->WaitDiffSince(since, std::chrono::milliseconds(wait)) : store_->DiffSince(since);
-        res.set_content(d.ToJson(), "application/json");
+        if (wait > 0) {
+            // A waiting request holds a server thread like a stream does: same limit.
+            if (streams_.fetch_add(1) >= options_.maxStreams) {
+                streams_.fetch_sub(1);
+                return Fail(res, 503, "too many open pages");
+            }
+            UiDiff d = store_->WaitDiffSince(since, std::chrono::milliseconds(wait));
+            streams_.fetch_sub(1);
+            return res.set_content(d.ToJson(), "application/json");
+        }
+        res.set_content(store_->DiffSince(since).ToJson(), "application/json");
     });
 
     server_->Get("/api/events", [this](const httplib::Request& req, httplib::Response& res) {

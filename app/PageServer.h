@@ -39,7 +39,7 @@ struct PageServerOptions {
     int port = 0;
     std::filesystem::path webRoot;
     std::string token;
-    int maxStreams = 6;  // server-sent event streams open at once
+    int maxStreams = 6;  // event streams and waiting tree requests open at once
 };
 
 class PageServer {

@@ -8,31 +8,35 @@ namespace engine::ui {
 std::uint64_t UiTreeStore::Publish(UiTree tree) {
     std::lock_guard lock(mutex_);
     const std::uint64_t next = revision_ + 1;
-    ++pass_;
     bool any = tree.canvasWidth != canvas_w_ || tree.canvasHeight != canvas_h_;
-    bool order_changed = tree.nodes.size() != order_.size();
-    for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
-        UiNode& node = tree.nodes[i];
-        auto [it, inserted] = entries_.try_emplace(node.id);
-        Entry& e = it->second;
-        if (inserted || !(e.node == node)) {
-            e.node = std::move(node);
-            e.changed = next;
+    std::vector<UiNode>& incoming = tree.nodes;
+    bool sameShape = incoming.size() == nodes_.size();
+    for (std::size_t i = 0; sameShape && i < incoming.size(); ++i) sameShape = incoming[i].id == nodes_[i].id;
+    if (sameShape) {
+        // The usual frame: the same nodes in the same places, a few of them changed.
+        for (std::size_t i = 0; i < incoming.size(); ++i) {
+            if (nodes_[i] == incoming[i]) continue;
+            nodes_[i] = std::move(incoming[i]);
+            changedAt_[i] = next;
             any = true;
         }
-        if (!order_changed && order_[i] != it->first) order_changed = true;
-        e.position = i;
-        e.seen = pass_;
-    }
-    if (order_changed) {
-        std::vector<std::uint32_t> order;
-        order.reserve(tree.nodes.size());
-        for (const auto& [id, e] : entries_)
-            if (e.seen != pass_) removals_.push_back({id, next});
-        std::erase_if(entries_, [&](const auto& kv) { return kv.second.seen != pass_; });
-        order.resize(entries_.size());
-        for (const auto& [id, e] : entries_) order[e.position] = id;
-        order_ = std::move(order);
+    } else {
+        std::vector<std::uint64_t> changedAt(incoming.size(), next);
+        std::vector<bool> kept(nodes_.size(), false);
+        std::unordered_map<std::uint32_t, std::size_t> index;
+        index.reserve(incoming.size());
+        for (std::size_t i = 0; i < incoming.size(); ++i) {
+            index[incoming[i].id] = i;
+            auto old = index_.find(incoming[i].id);
+            if (old == index_.end()) continue;
+            kept[old->second] = true;
+            if (nodes_[old->second] == incoming[i]) changedAt[i] = changedAt_[old->second];
+        }
+        for (std::size_t i = 0; i < nodes_.size(); ++i)
+            if (!kept[i]) removals_.push_back({nodes_[i].id, next});
+        nodes_ = std::move(incoming);
+        changedAt_ = std::move(changedAt);
+        index_ = std::move(index);
         any = true;
     }
     if (!any) return revision_;
@@ -72,9 +76,9 @@ std::uint64_t UiTreeStore::Revision() const {
 
 bool UiTreeStore::FindNode(std::uint32_t id, UiNode* out) const {
     std::lock_guard lock(mutex_);
-    auto it = entries_.find(id);
-    if (it == entries_.end()) return false;
-    if (out) *out = it->second.node;
+    auto it = index_.find(id);
+    if (it == index_.end()) return false;
+    if (out) *out = nodes_[it->second];
     return true;
 }
 
@@ -98,13 +102,11 @@ UiDiff UiTreeStore::DiffLocked(std::uint64_t revision) const {
     if (revision == revision_) return d;
     // A reader from the future (an older run of the program) or from before what we remember.
     d.full = revision == 0 || revision > revision_ || revision < forgotten_before_;
-    for (std::uint32_t id : order_) {
-        const Entry& e = entries_.at(id);
-        if (d.full || e.changed > revision) d.nodes.push_back(e.node);
-    }
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        if (d.full || changedAt_[i] > revision) d.nodes.push_back(nodes_[i]);
     if (!d.full) {
         for (const Removal& r : removals_)
-            if (r.revision > revision && !entries_.contains(r.id)) d.removed.push_back(r.id);
+            if (r.revision > revision && !index_.contains(r.id)) d.removed.push_back(r.id);
         std::sort(d.removed.begin(), d.removed.end());
         d.removed.erase(std::unique(d.removed.begin(), d.removed.end()), d.removed.end());
     }

@@ -45,13 +45,7 @@ class UiTreeStore {
     // Reads one node of the current tree (for checking input against what the page saw).
     bool FindNode(std::uint32_t id, UiNode* out) const;
 
-  private:
-    struct Entry {
-        UiNode node;
-        std::uint64_t changed = 0;  // revision at which the node last changed
-        std::size_t position = 0;   // index in tree order
-        std::uint64_t seen = 0;     // publish pass marker
-    };
+private:
     struct Removal {
         std::uint32_t id;
         std::uint64_t revision;
@@ -61,13 +55,14 @@ class UiTreeStore {
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
-    std::unordered_map<std::uint32_t, Entry> entries_;
-    std::vector<std::uint32_t> order_;  // ids in tree order
+    // The current tree in tree order, with the revision at which each node last changed.
+    std::vector<UiNode> nodes_;
+    std::vector<std::uint64_t> changedAt_;
+    std::unordered_map<std::uint32_t, std::size_t> index_;  // id -> position
     std::vector<Removal> removals_;
     std::size_t removal_history_;
     std::uint64_t forgotten_before_ = 0;  // diffs since a revision below this are full
     std::uint64_t revision_ = 0;
-    std::uint64_t pass_ = 0;
     float canvas_w_ = 1080, canvas_h_ = 1920;
     bool ended_ = false;
     bool closed_ = false;

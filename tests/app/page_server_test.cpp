@@ -193,3 +193,35 @@ TEST_F(PageServerTest, EndOfTheGameReachesOpenStreamsAndStopDoesNotHang) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageServerLimits, WaitingRequestsBeyondTheLimitAreTurnedAway) {
+    auto store = std::make_shared<UiTreeStore>();
+    PageServerOptions o;
+    o.webRoot = TINDREL_WEB_DIR;
+    o.token = NewToken();
+    o.maxStreams = 1;
+    PageServer server(o, store, [](UiInput) {});
+    std::string error;
+    ASSERT_TRUE(server.Start(&error)) << error;
+    std::thread holder([&] {
+        httplib::Client c("127.0.0.1", server.port());
+        c.Get("/api/events?token=" + o.token, [](const char*, std::size_t) { return true; });
+    });
+    while (server.openStreams() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    httplib::Client c("127.0.0.1", server.port());
+    auto second = c.Get("/api/events?token=" + o.token);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status, 503);
+    auto poll = c.Get("/api/tree?wait=1000&token=" + o.token);
+    ASSERT_TRUE(poll);
+    EXPECT_EQ(poll->status, 503);
+    auto plain = c.Get("/api/tree?token=" + o.token);  // an answer without waiting is always given
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->status, 200);
+    server.Stop();
+    holder.join();
+}
+
+}  // namespace
