@@ -6,6 +6,7 @@
 
 #include "engine/testing/EngineHarness.h"
 #include "platform/cloud/CloudStore.h"
+#include "platform/cloud/ConfiguredStore.h"
 #include "platform/cloud/EmbeddedCloudStore.h"
 #include "platform/cloud/FakeCloudStore.h"
 
@@ -181,6 +182,27 @@ TEST(CurrentStore, IsAClearErrorWhenNoneIsInstalled) {
   InstallStore(nullptr);
   EXPECT_FALSE(HasCurrentStore());
   EXPECT_THROW(CurrentStore(), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConfiguredStore, OpensTheSettingsDatabaseWithTheirVersionSeed) {
+  engine::testing::EngineHarness h;
+  platform::settings::Settings s;
+  s.Set("cloud.database", "clouds/game.db");
+  s.Set("cloud.version.ranking_size", "3");
+  s.Set("cloud.version.forced", "0");
+  auto store = OpenConfiguredStore(s, h.dataPath());
+  CloudQuery query("VersionController");
+  Task<std::optional<CloudObject>> t = store->First(query);
+  auto record = Await(h, t);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->Get<int>("PaihangNums"), 3);
+  EXPECT_EQ(record->Get<int>("Tindrel1EXForceVersion"), 0);
+  EXPECT_EQ(record->Get<int>("Tindrel1EXVersion"), 35);
+  EXPECT_TRUE(fs::exists(h.dataPath() / "clouds" / "game.db"));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The cloud store the settings ask for, ready to install: the embedded store on
+// cloud.database (inside the data folder when relative), with the version record seeded from
+// cloud.version.* when the file holds none.
+#include <filesystem>
+#include <memory>
+
+#include "platform/cloud/CloudStore.h"
+#include "platform/settings/Settings.h"
+
+namespace platform::cloud {
+
+std::shared_ptr<ICloudStore> OpenConfiguredStore(const settings::Settings& settings,
+                                                 const std::filesystem::path& data_folder);
+
+}  // namespace platform::cloud
