@@ -150,7 +150,8 @@
     e.n = n;
     const el = e.el;
     el.className = 'node k-' + n.k;
-    const hit = n.img !== undefined || n.t !== undefined || n.k !== 'rect';
+    // Like the engine's raycast: a control, or an image or text that catches taps, blocks what is under it.
+    const hit = n.k !== 'rect' && n.k !== 'image' && n.k !== 'text' ? true : (n.img !== undefined || n.t !== undefined) && !n.nohit;
     el.classList.toggle('hit', hit);
     el.classList.toggle('on', !!n.on);
     el.classList.toggle('fade', !!n.fade);

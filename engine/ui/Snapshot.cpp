@@ -160,6 +160,7 @@ void AppendNodeJson(std::string& out, const UiNode& n) {
     if (n.scaleX != 1 || n.scaleY != 1) m.Numbers("s", {n.scaleX, n.scaleY, n.pivotX, n.pivotY});
     if (n.hasImage) m.Colour("img", n.image);
     if (n.faded) m.Bool("fade", true);
+    if (!n.raycast) m.Bool("nohit", true);
     if (n.hasText) {
         m.String("t", n.text);
         m.Bool("rich", n.rich);

@@ -30,6 +30,7 @@ struct UiNode {
     bool hasImage = false;
     Rgba image;
     bool faded = false;  // a toggle's graphic while the toggle is off
+    bool raycast = true; // its image or text catches taps (a control always does)
     // Text label on this object.
     bool hasText = false;
     std::string text;

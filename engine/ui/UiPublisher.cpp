@@ -122,6 +122,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
         n.bold = text->bold;
         n.kind = NodeKind::Text;
     }
+    if (image || text) n.raycast = (image && image->raycastTarget) || (text && text->raycastTarget);
     if ((image && std::find(faded_.begin(), faded_.end(), image) != faded_.end()) ||
         (text && std::find(faded_.begin(), faded_.end(), text) != faded_.end()))
         n.faded = true;

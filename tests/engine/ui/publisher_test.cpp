@@ -149,3 +149,19 @@ TEST_F(PublisherTest, CanvasesDrawInSortingOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PublisherTest, GraphicsThatLetTapsThroughAreMarked) {
+    s.Get<Text>("Canvas/Button/Text").raycastTarget = false;
+    auto n = Nodes();
+    EXPECT_FALSE(n.at("Canvas/Button/Text").raycast);
+    EXPECT_TRUE(n.at("Canvas/Button").raycast);
+    UiTreeStore store;
+    UiTree t;
+    t.nodes = {n.at("Canvas/Button/Text")};
+    store.Publish(t);
+    EXPECT_NE(store.DiffSince(0).ToJson().find("\"nohit\":true"), std::string::npos);
+}
+
+}  // namespace
