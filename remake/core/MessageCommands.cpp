@@ -1,0 +1,60 @@
+#include <cstddef>
+
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/ui/Controls.h"
+#include "platform/format/Format.h"
+#include "remake/core/MessageBoxCommand.h"
+#include "remake/core/MessageTextCommand.h"
+#include "remake/core/TimeSystem.h"
+#include "remake/panels/PanelKit.h"
+#include "remake/panels/PanelViews.h"
+
+namespace Tindrel1EX {
+
+void MessageBoxCommand::OnExecute() {
+    MessageBOX* box = PanelKit::GetPanel<MessageBOX>();
+    if (!box) {
+        engine::Debug::Log("MessageBOX: " + Message);
+        return;
+    }
+    box->Text->SetText(Message);
+    PanelKit::ShowPanel<MessageBOX>();
+    GetSystem<ITimeSystem>().MessageBoxTimer.SetValue(0.0f);
+}
+
+std::string MessageTextCommand::Append(std::string_view log, std::string_view line) {
+    std::string text;
+    text.reserve(log.size() + line.size());
+    text.append(log).append(line);
+    std::size_t lines = 0;
+    for (char c : text) lines += c == '\n' ? 1 : 0;
+    if (!text.empty() && text.back() != '\n') ++lines;  // an unfinished last line counts too
+    std::size_t cut = 0;
+    while (lines > static_cast<std::size_t>(kMaxLines)) {
+        cut = text.find('\n', cut) + 1;
+        --lines;
+    }
+    return cut ? text.substr(cut) : text;
+}
+
+void MessageTextCommand::OnExecute() {
+    const engine::DateTime now = engine::Clock::Current().Now();
+    const std::string line = platform::format::Format("{0:D2}-{1:D2} {2:D2}:{3:D2} {4}\n", now.Month(), now.Day(),
+                                                      now.Hour(), now.Minute(), Message);
+    UpPanel* up = PanelKit::GetPanel<UpPanel>();
+    if (!up) {
+        engine::Debug::Log("MessageText: " + line.substr(0, line.size() - 1));
+        return;
+    }
+    up->MessageText->SetText(Append(up->MessageText->text(), line));
+    // Keep the newest line in sight.
+    for (engine::GameObject* o = up->MessageText->gameObject().parent(); o; o = o->parent()) {
+        if (auto* scroll = o->GetComponent<engine::ui::ScrollRect>()) {
+            scroll->SetVerticalNormalizedPosition(0);
+            break;
+        }
+    }
+}
+
+}  // namespace Tindrel1EX

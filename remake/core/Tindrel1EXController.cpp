@@ -1,0 +1,44 @@
+#include "remake/core/Tindrel1EXController.h"
+
+#include <typeinfo>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "remake/core/GameController.h"
+#include "remake/core/Tindrel1EX.h"
+#include "remake/core/TimeSystem.h"
+#include "remake/panels/AchievePanelController.h"
+#include "remake/panels/BuildPanelController.h"
+#include "remake/panels/MachinePanelController.h"
+#include "remake/panels/MiddlePanelController.h"
+#include "remake/panels/ReadmePanelController.h"
+#include "remake/panels/SetPanelController.h"
+#include "remake/panels/TopPanelController.h"
+#include "remake/panels/UIController.h"
+#include "remake/panels/UpPanelController.h"
+
+namespace Tindrel1EX {
+
+platform::arch::IArchitecture& Tindrel1EXController::GetArchitecture() const { return Tindrel1EX::Interface(); }
+
+void Tindrel1EXController::Awake() {
+    // A derived behaviour that kept this creation step must not bootstrap the scene again.
+    if (typeid(*this) != typeid(Tindrel1EXController)) return;
+
+    engine::Debug::Log("========脚本初始化========");
+    engine::GameObject& self = gameObject();
+    self.AddComponent<GameController>();
+    self.AddComponent<UIController>();
+    self.AddComponent<TopPanelController>();
+    self.AddComponent<UpPanelController>();
+    self.AddComponent<MiddlePanelController>();
+    self.AddComponent<BuildPanelController>();
+    self.AddComponent<MachinePanelController>();
+    self.AddComponent<AchievePanelController>();
+    self.AddComponent<ReadmePanelController>();
+    self.AddComponent<SetPanelController>();
+    // The first use builds the container: the model binds to the save loaded above.
+    GetArchitecture().GetSystem<ITimeSystem>();
+}
+
+}  // namespace Tindrel1EX
