@@ -3,11 +3,16 @@
 #include <stdexcept>
 
 #include "remake/core/GameController.h"
+#include "engine/ui/Controls.h"
 #include "remake/core/GameModel.h"
+#include "remake/core/MessageBoxCommand.h"
+#include "remake/core/MessageTextCommand.h"
 #include "remake/core/Storage.h"
 #include "remake/core/UpgradeSystem.h"
 #include "remake/panels/AchievePanelController.h"
 #include "remake/panels/BuildPanelController.h"
+#include "remake/panels/PanelKit.h"
+#include "remake/panels/PanelViews.h"
 #include "remake/panels/SetPanelController.h"
 
 namespace Tindrel1EX {
@@ -55,14 +60,38 @@ bool ToolsAndClothesOn() { return SetPanelController::ToggleT0; }
 double Efficiency() { return AchievePanelController::xiaolv; }
 void SetEfficiency(double value) { AchievePanelController::xiaolv = value; }
 
-// Not wired yet: the message commands and the settings panel's controls.
-void ShowMessageBox(const platform::arch::ArchitectureUser&, const std::string&) {}
-void WriteLogLine(const platform::arch::ArchitectureUser&, const std::string&) {}
-void HideMessageBox() {}
-void SwitchToolsAndClothesOff() { SetPanelController::ToggleT0 = false; }
-bool DailyPromotionOn(int) { return false; }
-void SwitchAutoExpansionOff(int building) { Save().Builds.at(static_cast<std::size_t>(building)).AutoLevel = false; }
-void RefreshAutoExpansionToggles() {}
+void ShowMessageBox(const platform::arch::ArchitectureUser& user, const std::string& text) {
+    user.SendCommand(MessageBoxCommand(text));
+}
+
+void WriteLogLine(const platform::arch::ArchitectureUser& user, const std::string& text) {
+    user.SendCommand(MessageTextCommand(text));
+}
+
+void HideMessageBox() { PanelKit::HidePanel<MessageBOX>(); }
+
+void SwitchToolsAndClothesOff() {
+    SetPanelController::ToggleT0 = false;
+    if (SetPanel* view = PanelKit::GetPanel<SetPanel>(); view && view->T0) view->T0->SetIsOn(false);
+}
+
+bool DailyPromotionOn(int toggle) {
+    SetPanel* view = PanelKit::GetPanel<SetPanel>();
+    if (!view) return false;
+    const engine::Ref<engine::ui::Toggle>& t = toggle == 2 ? view->T2 : toggle == 3 ? view->T3 : view->T4;
+    return t && t->isOn();
+}
+
+void SwitchAutoExpansionOff(int building) {
+    // The toggle's handler clears the flag too; clearing it here keeps the rule without the panel.
+    Save().Builds.at(static_cast<std::size_t>(building)).AutoLevel = false;
+    SetPanel* view = PanelKit::GetPanel<SetPanel>();
+    if (!view || !view->AutoPanel) return;
+    engine::GameObject* child = view->AutoPanel->gameObject().FindChild("T" + std::to_string(building));
+    if (auto* t = child ? child->GetComponent<engine::ui::Toggle>() : nullptr) t->SetIsOn(false);
+}
+
+void RefreshAutoExpansionToggles() { SetPanelController::StopBuildEX(); }
 
 }  // namespace economy
 }  // namespace Tindrel1EX

@@ -1,25 +1,52 @@
 #pragma once
-// What the player was told: the message box's text while it shows and the message log's lines.
+// What the player was told: the message box's text and the message log's lines. With the panels
+// open they are read from the views; without them (headless) from the debug log, where the
+// message commands write them then.
 
 #include <string>
 #include <vector>
 
 #include "economy_world.h"
+#include "engine/ui/Controls.h"
+#include "remake/panels/PanelKit.h"
+#include "remake/panels/PanelViews.h"
 
 namespace Tindrel1EX::testing {
 
 class MessageWatch {
 public:
-    explicit MessageWatch(EconomyWorld& world) : world_(world) {}
-    // The message box's text while it is shown, else "".
-    std::string Shown() const { return ""; }
-    // The newest log line without its time prefix, "" when there is none.
-    std::string LastLogLine() const { return ""; }
-    // Hides the box and forgets the log.
-    void Clear() {}
+    explicit MessageWatch(engine::LogCapture& log) : log_(log) { Clear(); }
+    explicit MessageWatch(EconomyWorld& world) : MessageWatch(world.harness.log()) {}
+
+    // The message box's text while it is shown, else "" (headless: the newest box text since Clear).
+    std::string Shown() const {
+        if (MessageBOX* box = PanelKit::GetPanel<MessageBOX>())
+            return box->gameObject().activeSelf() ? box->Text->text() : "";
+        return Newest("MessageBOX: ");
+    }
+    // The newest log line since Clear without its time prefix ("MM-dd HH:mm "), else "".
+    std::string LastLogLine() const {
+        const std::string line = Newest("MessageText: ");
+        return line.size() > 12 ? line.substr(12) : line;
+    }
+    // Hides the box and forgets what was said so far.
+    void Clear() {
+        PanelKit::HidePanel<MessageBOX>();
+        mark_ = log_.entries().size();
+    }
 
 private:
-    EconomyWorld& world_;
+    std::string Newest(const std::string& prefix) const {
+        const auto entries = log_.entries();
+        for (std::size_t i = entries.size(); i > mark_; --i) {
+            const std::string& m = entries[i - 1].message;
+            if (m.rfind(prefix, 0) == 0) return m.substr(prefix.size());
+        }
+        return "";
+    }
+
+    engine::LogCapture& log_;
+    std::size_t mark_ = 0;
 };
 
 }  // namespace Tindrel1EX::testing
