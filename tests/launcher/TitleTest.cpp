@@ -124,7 +124,9 @@ TEST_F(TitleTest, V2OpensOnlyForTheConfiguredAccount) {
         ui.Press("Canvas/Panel/ButtonV2");
         h.Step(2);
         EXPECT_EQ(SceneName(), c.opens ? "TindrelV2" : "SceneTitle");
-        if (!c.opens) EXPECT_TRUE(h.log().messages().empty()) << "a refused V2 press shows and logs nothing";
+        if (!c.opens) {
+            EXPECT_TRUE(h.log().messages().empty()) << "a refused V2 press shows and logs nothing";
+        }
     }
 }
 

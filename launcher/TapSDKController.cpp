@@ -1,0 +1,261 @@
+#include "launcher/TapSDKController.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "platform/realname/RealNameService.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/StoreSdk.h"
+
+#include <nlohmann/json.hpp>
+
+using engine::Debug;
+using engine::PlayerPrefs;
+using platform::realname::RealNameService;
+using platform::store::StoreAccount;
+using platform::store::StoreSdk;
+
+namespace {
+
+constexpr const char* kCanvas = "Canvas";
+
+engine::GameObject* SceneObject(const std::string& pathUnderCanvas) {
+    return engine::SceneManager::GetActiveScene().FindByPath(std::string(kCanvas) + "/" + pathUnderCanvas);
+}
+
+engine::GameObject& RequireObject(const std::string& pathUnderCanvas) {
+    engine::GameObject* o = SceneObject(pathUnderCanvas);
+    if (!o) throw std::runtime_error("The first scene has no Canvas/" + pathUnderCanvas);
+    return *o;
+}
+
+// What an account or profile line may show: the object id and the nickname, nothing that
+// authenticates the account.
+std::string IdentityText(const std::string& objectId, const std::string& nickname) {
+    return nlohmann::json{{"nickname", nickname}, {"objectId", objectId}}.dump();
+}
+
+std::string ProfileText(const std::string& profileJson) {
+    std::string objectId, nickname;
+    const nlohmann::json profile = nlohmann::json::parse(profileJson, nullptr, /*allow_exceptions=*/false);
+    if (profile.is_object()) {
+        if (auto it = profile.find("objectId"); it != profile.end() && it->is_string()) objectId = it->get<std::string>();
+        if (auto it = profile.find("nickname"); it != profile.end() && it->is_string()) nickname = it->get<std::string>();
+    }
+    return IdentityText(objectId, nickname);
+}
+
+}  // namespace
+
+void TapSDKController::Awake() {
+    RegisterInvokable("CallAnti", [this] { CallAnti(); });
+    BindControls();
+
+    SDKInit();
+    if (PlayerPrefs::HasKey("CheckYinsi") && PlayerPrefs::GetInt("CheckYinsi") == 1) CheckYinsi = 1;
+    if (CheckYinsi == 1) {
+        CheckLogin();
+        AntiInit();
+        Invoke("CallAnti", 0.5f);
+    } else {
+        SeeYinsi();
+    }
+}
+
+void TapSDKController::BindControls() {
+    struct Binding {
+        const char* path;
+        void (TapSDKController::*method)();
+    };
+    static constexpr Binding kBindings[] = {
+        {"MainPanel/TapLogin", &TapSDKController::CheckLogin},
+        {"MainPanel/TapLogout", &TapSDKController::TapLogout},
+        {"MainPanel/BtnEnter", &TapSDKController::EnterGame},
+        {"BtnYinsi", &TapSDKController::SeeYinsi},
+        {"yinsi/Card/Agree", &TapSDKController::AgreeYinsi},
+        {"yinsi/Card/Refuse", &TapSDKController::AgaistYinsi},
+    };
+    for (const Binding& b : kBindings) {
+        auto* button = RequireObject(b.path).GetComponent<engine::ui::Button>();
+        if (!button) throw std::runtime_error(std::string("No button on Canvas/") + b.path);
+        button->onClick.AddListener([this, method = b.method] { (this->*method)(); });
+    }
+}
+
+void TapSDKController::SDKInit() {
+    Debug::Log("========TapSDK初始化========");
+    const auto& s = platform::settings::Current();
+    platform::store::ClientSettings client;
+    client.client_id = s.StoreClientId();
+    client.client_token = s.StoreClientToken();
+    client.server_address = s.StoreServerAddress();
+    client.region = s.StoreRegion();
+    StoreSdk::Init(std::move(client));
+}
+
+void TapSDKController::CheckLogin() { CheckLoginAsync().Forget(); }
+
+engine::Task<> TapSDKController::CheckLoginAsync() {
+    engine::Ref<TapSDKController> self(this);
+    // A lookup failure is left to the task's unhandled-error report; nothing here changes then.
+    auto lookup = StoreSdk::GetCurrentUser();
+    std::optional<StoreAccount> account = co_await lookup;
+    if (account) AdoptIdentity(account->ObjectId(), account->Nickname());
+    // The scene was left while the lookup ran: the identity above outlives it, the rest does not.
+    if (!self) co_return;
+    if (account) {
+        SetShown("MainPanel/TapLogin", false);
+        SetShown("MainPanel/TapLogout", true);
+        Debug::Log("Tap已登录");
+        TapLoged = true;
+        ShowStatus("用户：" + 用户名 + "已登录");
+        SetShown("MainPanel/BtnEnter", true);
+    } else {
+        // The controls change before the sign-in starts, so that a sign-in finishing at once
+        // does not have its result hidden again.
+        SetShown("MainPanel/TapLogin", true);
+        SetShown("MainPanel/TapLogout", false);
+        SetShown("MainPanel/BtnEnter", false);
+        TryTapLogin();
+        Debug::Log("开始Tap登录");
+    }
+}
+
+void TapSDKController::TryTapLogin() { TryTapLoginAsync().Forget(); }
+
+engine::Task<> TapSDKController::TryTapLoginAsync() {
+    engine::Ref<TapSDKController> self(this);
+    try {
+        auto login = StoreSdk::Login();
+        const StoreAccount account = co_await login;
+        const std::string objectId = account.ObjectId();
+        const std::string nickname = account.Nickname();
+        Debug::Log("login success:" + IdentityText(objectId, nickname));
+        if (objectId.empty() || !self) co_return;
+        TapLoged = true;
+        auto fetch = StoreSdk::FetchProfile();
+        const std::string profile = co_await fetch;
+        Debug::Log("profile: " + ProfileText(profile));
+        Debug::Log("登录成功");
+        if (self) {
+            SetShown("MainPanel/TapLogin", false);
+            SetShown("MainPanel/TapLogout", true);
+            SetShown("MainPanel/BtnEnter", true);
+        }
+        PlayerPrefs::SetString("objectId", objectId);
+        PlayerPrefs::SetString("nickname", nickname);
+        用户ID = objectId;
+        用户名 = nickname;
+        if (!self) co_return;
+        ShowStatus("用户：" + 用户名 + "已登录");
+        Invoke("CallAnti", 0.5f);
+    } catch (const platform::store::StoreError& e) {
+        Debug::Log("encounter exception:" + std::to_string(e.code()) + " message:" + e.what());
+        if (e.code() == platform::store::kLoginCancelled) Debug::Log("登录取消");
+    } catch (...) {
+        // Any other failure ends the sign-in without a word.
+    }
+}
+
+void TapSDKController::TapLogout() { TapLogoutAsync().Forget(); }
+
+engine::Task<> TapSDKController::TapLogoutAsync() {
+    engine::Ref<TapSDKController> self(this);
+    // Failures of these two are left to the task's unhandled-error report.
+    auto logout = StoreSdk::Logout();
+    co_await logout;
+    auto lookup = StoreSdk::GetCurrentUser();
+    (void)co_await lookup;
+    if (self) {
+        SetShown("MainPanel/TapLogin", true);
+        SetShown("MainPanel/TapLogout", false);
+        SetShown("MainPanel/BtnEnter", false);
+    }
+    Debug::Log("已退出登录");
+    if (self) {
+        TapLoged = false;
+        AntiLoged = false;
+    }
+    // Even when the scene was left meanwhile: no later scene may go on with a signed-out account.
+    PlayerPrefs::SetString("objectId", "");
+    PlayerPrefs::SetString("nickname", "");
+    用户ID.clear();
+    用户名.clear();
+    if (self) ShowStatus("");
+}
+
+void TapSDKController::AntiInit() {
+    Debug::Log("开始检测实名");
+    engine::Ref<TapSDKController> self(this);
+    RealNameService::Init(platform::settings::Current().StoreClientId(), /*switch_account=*/false,
+                          [self](int code, const std::string& errorMsg) {
+                              // A result arriving after the first scene was left has nothing to change.
+                              if (TapSDKController* controller = self.get()) controller->OnAntiResult(code, errorMsg);
+                          });
+}
+
+void TapSDKController::CallAnti() {
+    if (TapLoged) RealNameService::StartCheck(用户名, /*is_store_user=*/true);
+}
+
+void TapSDKController::OnAntiResult(int code, const std::string& errorMsg) {
+    Debug::Log("code: " + std::to_string(code) + " error Message: " + errorMsg);
+    if (code == platform::realname::kPassed) {
+        AntiLoged = true;
+        RealNameService::EnterGame();
+        Debug::Log("实名制通过");
+        SetShown("MainPanel/Anti", false);
+    } else {
+        AntiLoged = false;
+        Debug::Log("实名制未通过");
+        SetShown("MainPanel/Anti", true);
+    }
+}
+
+void TapSDKController::EnterGame() {
+    if (TapLoged && AntiLoged) engine::SceneManager::LoadScene("SceneTitle");
+}
+
+void TapSDKController::SeeYinsi() { SetShown("yinsi", true); }
+
+void TapSDKController::AgreeYinsi() {
+    PlayerPrefs::SetInt("CheckYinsi", 1);
+    CheckYinsi = 1;
+    SetShown("yinsi", false);
+    CheckLogin();
+}
+
+void TapSDKController::AgaistYinsi() {
+    PlayerPrefs::SetInt("CheckYinsi", 0);
+    CheckYinsi = 0;
+    engine::Application::Quit();
+}
+
+void TapSDKController::SetShown(const char* path, bool shown) { RequireObject(path).SetActive(shown); }
+
+void TapSDKController::ShowStatus(const std::string& text) {
+    auto* label = RequireObject("Text").GetComponent<engine::ui::Text>();
+    if (!label) throw std::runtime_error("No text on Canvas/Text");
+    label->SetText(text);
+}
+
+void TapSDKController::AdoptIdentity(const std::string& objectId, const std::string& nickname) {
+    if (PlayerPrefs::GetString("objectId") != objectId || PlayerPrefs::GetString("nickname") != nickname) {
+        PlayerPrefs::SetString("objectId", objectId);
+        PlayerPrefs::SetString("nickname", nickname);
+        Debug::Log("TapSDKController: stored account id and nickname did not match the signed-in account; corrected");
+    }
+    用户ID = objectId;
+    用户名 = nickname;
+}
