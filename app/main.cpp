@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "Tindrel is running. Open " << server.Url() << "\n" << std::flush;
+    if (options.listen != "127.0.0.1" && options.listen != "localhost" && options.listen != "::1")
+        std::cerr << "tindrel: listening on " << options.listen << ": anyone who can reach it and has the address above can play\n";
     if (options.open) OpenBrowser(server.Url());
 
     gRunner = &runner;

@@ -302,7 +302,8 @@
     source.addEventListener('open', () => bannerEl.classList.add('hidden'));
     source.addEventListener('error', () => {
       if (ended) return;
-      bannerEl.textContent = '连接中断，正在重连…';
+      // A refused stream (a new run with a new token) is not retried by the browser.
+      bannerEl.textContent = source.readyState === EventSource.CLOSED ? '连接已断开，请重新打开程序给出的地址' : '连接中断，正在重连…';
       bannerEl.classList.remove('hidden');
     });
   }
