@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Task.h"
 #include "platform/format/Convert.h"
 #include "remake/core/EconomyAccess.h"
 #include "remake/core/GameModel.h"
@@ -34,7 +35,9 @@ void TimeSystem::OnInit() {
 
     engine::GameObject* pumpObject = engine::GameObject::Create("TimeSystemMono");
     auto* pump = pumpObject->AddComponent<TimeSystemMono>();
-    pump->OnUpdate.push_back([this] { OnUpdate(); });
+    pump->OnUpdate.push_back([anchor = mAnchor] {
+        if (anchor->owner) anchor->owner->OnUpdate();
+    });
 
     mGameModel = &GetModel<IGameModel>();
     mStorage = &GetUtility<IStorage>();

@@ -109,13 +109,17 @@ protected:
     void OnInit() override;
 
 private:
-    struct NetCheck;
-    static engine::Task<void> RunNetTimeCheck(std::shared_ptr<NetCheck> check);
+    // Outlives the system: the pump and a pending network check reach it only through this.
+    struct Anchor {
+        TimeSystem* owner = nullptr;  // cleared when the system goes away
+        bool netCheckPending = false;
+    };
+    static engine::Task<void> RunNetTimeCheck(std::shared_ptr<Anchor> anchor);
     void WallClockCheck();
     void HideMessageBox();
 
     IStorage* mStorage = nullptr;
-    std::shared_ptr<NetCheck> mNetCheck;
+    std::shared_ptr<Anchor> mAnchor;
 };
 
 // a + b held inside the int32 range.

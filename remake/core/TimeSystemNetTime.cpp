@@ -12,11 +12,6 @@
 
 namespace Tindrel1EX {
 
-struct TimeSystem::NetCheck {
-    TimeSystem* owner = nullptr;  // cleared when the system goes away before the answer
-    bool pending = false;
-};
-
 namespace {
 
 TimeSystem::NetTimeSource& Source() {
@@ -57,29 +52,29 @@ engine::Task<engine::DateTime> WithTimeout(engine::Task<engine::DateTime> reques
 
 }  // namespace
 
-TimeSystem::TimeSystem() : mNetCheck(std::make_shared<NetCheck>()) { mNetCheck->owner = this; }
+TimeSystem::TimeSystem() : mAnchor(std::make_shared<Anchor>()) { mAnchor->owner = this; }
 
-TimeSystem::~TimeSystem() { mNetCheck->owner = nullptr; }
+TimeSystem::~TimeSystem() { mAnchor->owner = nullptr; }
 
 void TimeSystem::SetNetTimeSource(NetTimeSource source) { Source() = std::move(source); }
 
-bool TimeSystem::NetTimeCheckPending() const { return mNetCheck->pending; }
+bool TimeSystem::NetTimeCheckPending() const { return mAnchor->netCheckPending; }
 
 void TimeSystem::GetNetTime() {
-    if (mNetCheck->pending) return;
-    mNetCheck->pending = true;
-    RunNetTimeCheck(mNetCheck).Forget();
+    if (mAnchor->netCheckPending) return;
+    mAnchor->netCheckPending = true;
+    RunNetTimeCheck(mAnchor).Forget();
 }
 
-engine::Task<void> TimeSystem::RunNetTimeCheck(std::shared_ptr<NetCheck> check) {
+engine::Task<void> TimeSystem::RunNetTimeCheck(std::shared_ptr<Anchor> anchor) {
     struct Finish {
-        std::shared_ptr<NetCheck> check;
-        ~Finish() { check->pending = false; }
-    } finish{check};
+        std::shared_ptr<Anchor> anchor;
+        ~Finish() { anchor->netCheckPending = false; }
+    } finish{anchor};
 
     // A failure leaves this task with its error, which the engine logs; the game is untouched.
     const engine::DateTime net = co_await WithTimeout(AskNetwork(), kNetTimeTimeoutSeconds);
-    TimeSystem* self = check->owner;
+    TimeSystem* self = anchor->owner;
     if (!self) co_return;
     const std::int64_t netSeconds = net.Ticks() / engine::TimeSpan::TicksPerSecond;
     const std::int64_t nowSeconds = engine::Clock::Current().Now().Ticks() / engine::TimeSpan::TicksPerSecond;

@@ -228,6 +228,14 @@ TEST(WallClock, NothingRunsWhileEitherFlagIsClear) {
     }
 }
 
+TEST(WallClock, APumpThatOutlivesItsSystemDoesNothing) {
+    EconomyWorld w;
+    EconomyArch::DestroyForTests();
+    w.harness.Step(120);
+    ASSERT_NE(w.harness.Find("TimeSystemMono"), nullptr);
+    EXPECT_EQ(w.save().TotalOnlineTime, 0);
+}
+
 TEST(TimeStamps, SecondsHoursAndDaysSinceTheEpoch) {
     EconomyWorld w(StillClock());
     struct Case {
