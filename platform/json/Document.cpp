@@ -302,70 +302,60 @@ private:
         n.text = s;
     }
 
+    // The entries of an array or object up to its closing bracket, each read by `entry`.
+    template <class Entry>
+    void entries(char closing, const char* unterminated, const char* expected, Entry entry) {
+        ++pos_;
+        skip_blank();
+        if (!at_end() && peek() == closing) {
+            ++pos_;
+            return;
+        }
+        while (true) {
+            skip_blank();
+            entry();
+            skip_blank();
+            if (at_end()) fail(unterminated);
+            if (peek() == ',') {
+                ++pos_;
+                continue;
+            }
+            if (peek() == closing) {
+                ++pos_;
+                return;
+            }
+            fail(expected);
+        }
+    }
+
     void array(std::uint32_t index, int depth) {
         if (depth >= kMaxDepth) fail("nesting too deep");
-        ++pos_;
         const std::size_t mark = scratch_.size();
-        skip_blank();
-        if (!at_end() && peek() == ']') {
-            ++pos_;
-        } else {
-            while (true) {
-                skip_blank();
-                const std::uint32_t child = new_node();
-                scratch_.push_back(child);
-                value(child, depth + 1);
-                skip_blank();
-                if (at_end()) fail("unterminated array");
-                if (peek() == ',') {
-                    ++pos_;
-                    continue;
-                }
-                if (peek() == ']') {
-                    ++pos_;
-                    break;
-                }
-                fail("expected ',' or ']'");
-            }
-        }
+        entries(']', "unterminated array", "expected ',' or ']'", [&] {
+            const std::uint32_t child = new_node();
+            scratch_.push_back(child);
+            value(child, depth + 1);
+        });
         close(index, Kind::Array, mark, static_cast<std::uint32_t>(scratch_.size() - mark));
     }
 
     void object(std::uint32_t index, int depth) {
         if (depth >= kMaxDepth) fail("nesting too deep");
-        ++pos_;
         const std::size_t mark = scratch_.size();
-        skip_blank();
-        if (!at_end() && peek() == '}') {
+        entries('}', "unterminated object", "expected ',' or '}'", [&] {
+            if (at_end() || peek() != '"') fail("expected a member name");
+            const std::uint32_t key = new_node();
+            scratch_.push_back(key);
+            doc_.nodes_[key].offset = static_cast<std::uint32_t>(pos_);
+            string(key);
+            skip_blank();
+            if (at_end() || peek() != ':') fail("expected ':'");
             ++pos_;
-        } else {
-            while (true) {
-                skip_blank();
-                if (at_end() || peek() != '"') fail("expected a member name");
-                const std::uint32_t key = new_node();
-                scratch_.push_back(key);
-                doc_.nodes_[key].offset = static_cast<std::uint32_t>(pos_);
-                string(key);
-                skip_blank();
-                if (at_end() || peek() != ':') fail("expected ':'");
-                ++pos_;
-                skip_blank();
-                const std::uint32_t child = new_node();
-                scratch_.push_back(child);
-                value(child, depth + 1);
-                skip_blank();
-                if (at_end()) fail("unterminated object");
-                if (peek() == ',') {
-                    ++pos_;
-                    continue;
-                }
-                if (peek() == '}') {
-                    ++pos_;
-                    break;
-                }
-                fail("expected ',' or '}'");
-            }
-        }
+            skip_blank();
+            const std::uint32_t child = new_node();
+            scratch_.push_back(child);
+            value(child, depth + 1);
+        });
         close(index, Kind::Object, mark, static_cast<std::uint32_t>((scratch_.size() - mark) / 2));
     }
 
