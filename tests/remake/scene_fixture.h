@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/FileSystem.h"
 #include "engine/Task.h"
@@ -18,6 +19,7 @@
 #include "remake/core/GameController.h"
 #include "remake/core/GameModel.h"
 #include "remake/core/MySave.h"
+#include "remake/core/NumToString.h"
 #include "remake/core/RemakeComponents.h"
 #include "remake/core/TimeSystem.h"
 #include "remake/core/Tindrel1EX.h"
