@@ -7,7 +7,6 @@
 #include "remake/core/GameModel.h"
 #include "remake/core/MessageBoxCommand.h"
 #include "remake/core/MessageTextCommand.h"
-#include "remake/core/Storage.h"
 #include "remake/core/UpgradeSystem.h"
 #include "remake/panels/AchievePanelController.h"
 #include "remake/panels/BuildPanelController.h"
@@ -30,11 +29,6 @@ std::vector<BuildItem>& Builds(const platform::arch::ArchitectureUser& user) {
 }
 
 int SelectedTier(const platform::arch::ArchitectureUser& user) { return user.GetModel<IGameModel>().LeftTogNum.Value(); }
-
-platform::arch::BindableProperty<int>& TimeSpeed(IGameModel& model) { return model.TimeSpeed; }
-
-int LoadInt(IStorage& storage, const std::string& key) { return storage.LoadFromMySave(key, 0); }
-void SaveInt(IStorage& storage, const std::string& key, int value) { storage.SaveToMySave(key, value); }
 
 bool ClockAllowed() { return GameController::CRCCheck && GameController::SaveCheck; }
 bool SavingAllowed() { return GameController::SaveCheck; }

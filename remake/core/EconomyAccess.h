@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "platform/arch/Architecture.h"
-#include "platform/arch/Bindable.h"
 #include "remake/core/MySave.h"
 
 namespace Tindrel1EX {
-
-class IGameModel;
-class IStorage;
 
 namespace economy {
 
@@ -23,10 +19,6 @@ MySave& Save();
 std::vector<BuildItem>& Builds(const platform::arch::ArchitectureUser& user);
 // The building panel's selected tier, 0 to 3.
 int SelectedTier(const platform::arch::ArchitectureUser& user);
-platform::arch::BindableProperty<int>& TimeSpeed(IGameModel& model);
-
-int LoadInt(IStorage& storage, const std::string& key);
-void SaveInt(IStorage& storage, const std::string& key, int value);
 
 // Both integrity flags set.
 bool ClockAllowed();

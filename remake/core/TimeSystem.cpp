@@ -7,7 +7,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/Task.h"
 #include "platform/format/Convert.h"
 #include "remake/core/EconomyAccess.h"
 #include "remake/core/GameModel.h"
@@ -53,9 +52,9 @@ void TimeSystem::OnInit() {
                                  {&Day, "Day", &TimeSystem::DailyRule},
                                  {&Hour, "Hour", nullptr}};
     for (const Calendar& c : calendar) {
-        c.value->SetValue(economy::LoadInt(*mStorage, c.key));
+        c.value->SetValue(mStorage->LoadFromMySave(c.key, 0));
         c.value->Register([this, key = std::string(c.key), rule = c.rule](const int& v) {
-            economy::SaveInt(*mStorage, key, v);
+            mStorage->SaveToMySave(key, v);
             if (rule) (this->*rule)();
         });
     }
@@ -75,7 +74,7 @@ void TimeSystem::OnUpdate() {
     MessageBoxTimer.SetValue(MessageBoxTimer.Value() + dt);
     if (static_cast<int>(MessageBoxTimer.Value()) == 2) HideMessageBox();
 
-    auto& speed = economy::TimeSpeed(*mGameModel);
+    auto& speed = mGameModel->TimeSpeed;
     MySave& save = economy::Save();
     if (speed.Value() >= 2) {
         if (speed.Value() < save.TotalOfflineTime && economy::AnyStockNegative()) {
