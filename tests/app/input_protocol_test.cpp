@@ -1,6 +1,8 @@
 // The page's input messages: what is taken and what is refused.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/InputProtocol.h"
 
 using namespace tindrel::app;
@@ -12,6 +14,9 @@ struct Refused {
     const char* what;
     std::string body;
 };
+
+// Names the case in test listings (instead of a dump of its bytes).
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.what; }
 
 class InputRefused : public ::testing::TestWithParam<Refused> {};
 

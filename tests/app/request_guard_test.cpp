@@ -1,6 +1,8 @@
 // The checks in front of every request: host, origin, token.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/RequestGuard.h"
 
 using namespace tindrel::app;
@@ -16,6 +18,9 @@ struct GuardCase {
     std::string query, header, cookie;
     GuardVerdict expected;
 };
+
+// Names the case in test listings (instead of a dump of its bytes).
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.what; }
 
 class Guard : public ::testing::TestWithParam<GuardCase> {};
 

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 
 #include "UiTestScene.h"
@@ -73,6 +75,9 @@ struct RectCase {
     Vector2 anchorMin, anchorMax, pivot, position, size;
     Box expected;  // in a 400 x 200 parent, from its top-left corner, y down
 };
+
+// Names the case in test listings (instead of a dump of its bytes).
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.what; }
 
 class RectMath : public LayoutTest, public ::testing::WithParamInterface<RectCase> {};
 

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -22,6 +24,9 @@ struct SliderCase {
     float set;
     float expected;
 };
+
+// Names the case in test listings (instead of a dump of its bytes).
+void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.what; }
 
 class SliderClamp : public ::testing::TestWithParam<SliderCase> {};
 

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/Graphics.h"
 
 using namespace engine::ui;
@@ -15,6 +17,9 @@ struct HeightCase {
     float width;
     int lines;
 };
+
+// Names the case in test listings (instead of a dump of its bytes).
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << c.what; }
 
 class TextHeight : public ::testing::TestWithParam<HeightCase> {};
 
