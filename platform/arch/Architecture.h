@@ -125,21 +125,13 @@ class IArchitecture {
   template <class I, class Impl>
   void RegisterModel(std::shared_ptr<Impl> model) {
     static_assert(std::is_base_of_v<AbstractModel, Impl>, "a model derives from AbstractModel");
-    static_assert(std::is_base_of_v<I, Impl>, "the model implements the interface");
-    model->SetArchitecture(this);
-    Put<I>(models_by_interface_, model);
-    Replace<AbstractModel>(models_, std::type_index(typeid(I)), model.get(), model);
-    if (built_) model->Init();
+    RegisterPart<I, AbstractModel>(models_by_interface_, models_, std::move(model));
   }
 
   template <class I, class Impl>
   void RegisterSystem(std::shared_ptr<Impl> system) {
     static_assert(std::is_base_of_v<AbstractSystem, Impl>, "a system derives from AbstractSystem");
-    static_assert(std::is_base_of_v<I, Impl>, "the system implements the interface");
-    system->SetArchitecture(this);
-    Put<I>(systems_by_interface_, system);
-    Replace<AbstractSystem>(systems_, std::type_index(typeid(I)), system.get(), system);
-    if (built_) system->Init();
+    RegisterPart<I, AbstractSystem>(systems_by_interface_, systems_, std::move(system));
   }
 
   template <class I, class Impl>
@@ -217,11 +209,16 @@ class IArchitecture {
     Part* part;
     std::shared_ptr<void> keep;
   };
-  template <class Part>
-  static void Replace(std::vector<Registered<Part>>& list, std::type_index as, Part* part,
-                      std::shared_ptr<void> keep) {
+  // A model or system: reachable by its interface, initialised in registration order.
+  template <class I, class Part, class Impl>
+  void RegisterPart(Parts& by_interface, std::vector<Registered<Part>>& list, std::shared_ptr<Impl> part) {
+    static_assert(std::is_base_of_v<I, Impl>, "the object implements the interface");
+    part->SetArchitecture(this);
+    Put<I>(by_interface, part);
+    const std::type_index as(typeid(I));
     std::erase_if(list, [&](const Registered<Part>& r) { return r.as == as; });
-    list.push_back(Registered<Part>{as, part, std::move(keep)});
+    list.push_back(Registered<Part>{as, part.get(), part});
+    if (built_) part->Init();
   }
 
   Parts models_by_interface_;

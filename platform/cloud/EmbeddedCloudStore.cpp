@@ -78,32 +78,12 @@ std::string EmbeddedCloudStore::WaitUntilOpen() {
   return problem_;
 }
 
-engine::Task<std::vector<CloudObject>> EmbeddedCloudStore::Find(CloudQuery query) {
-  // GCC 12 destroys temporaries of a co_await expression twice: the task is made first.
-  engine::Task<std::vector<ObjectRecord>> pending = OnWorker<std::vector<ObjectRecord>>(
-      [this](Job job) { Enqueue(std::move(job)); },
-      [query = std::move(query)](SqliteObjectStore& db) { return db.Find(query); });
-  std::vector<ObjectRecord> records = co_await pending;
-  std::vector<CloudObject> objects;
-  objects.reserve(records.size());
-  for (auto& r : records) objects.push_back(CloudObject::FromRecord(std::move(r)));
-  co_return objects;
+engine::Task<std::vector<ObjectRecord>> EmbeddedCloudStore::RunFind(std::string, FindWork work) {
+  return OnWorker<std::vector<ObjectRecord>>([this](Job job) { Enqueue(std::move(job)); }, std::move(work));
 }
 
-engine::Task<void> EmbeddedCloudStore::Save(CloudObject object) {
-  SaveRequest request{object.ClassName(), object.ObjectId(), account_, object.TakePending()};
-  const PendingChanges sent = request.changes;
-  engine::Task<SaveResult> pending = OnWorker<SaveResult>(
-      [this](Job job) { Enqueue(std::move(job)); },
-      [request = std::move(request)](SqliteObjectStore& db) { return db.Save(request); });
-  SaveResult result;
-  try {
-    result = co_await pending;
-  } catch (...) {
-    object.RestorePending(sent);
-    throw;
-  }
-  object.ApplySaved(result.object_id, result.owner, result.computed);
+engine::Task<SaveResult> EmbeddedCloudStore::RunSave(std::string, SaveWork work) {
+  return OnWorker<SaveResult>([this](Job job) { Enqueue(std::move(job)); }, std::move(work));
 }
 
 }  // namespace platform::cloud

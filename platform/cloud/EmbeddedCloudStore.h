@@ -18,12 +18,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/cloud/CloudStore.h"
-#include "platform/cloud/SqliteObjectStore.h"
+#include "platform/cloud/DatabaseStore.h"
 
 namespace platform::cloud {
 
-class EmbeddedCloudStore : public ICloudStore {
+class EmbeddedCloudStore : public DatabaseStore {
  public:
   struct Options {
     std::filesystem::path file;
@@ -34,13 +33,12 @@ class EmbeddedCloudStore : public ICloudStore {
   explicit EmbeddedCloudStore(Options options);
   ~EmbeddedCloudStore() override;
 
-  engine::Task<std::vector<CloudObject>> Find(CloudQuery query) override;
-  engine::Task<void> Save(CloudObject object) override;
-  void SetAccount(std::string account_id) override { account_ = std::move(account_id); }
-  const std::string& Account() const override { return account_; }
-
   // Blocks until the file is open; the reason it cannot be used, empty when it can.
   std::string WaitUntilOpen();
+
+ protected:
+  engine::Task<std::vector<ObjectRecord>> RunFind(std::string what, FindWork work) override;
+  engine::Task<SaveResult> RunSave(std::string what, SaveWork work) override;
 
  private:
   using Job = std::function<void(SqliteObjectStore&)>;
@@ -48,7 +46,6 @@ class EmbeddedCloudStore : public ICloudStore {
   void Run();
 
   Options options_;
-  std::string account_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;

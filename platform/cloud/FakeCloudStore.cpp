@@ -36,7 +36,7 @@ void FakeCloudStore::Release() {
 }
 
 template <class R>
-engine::Task<R> FakeCloudStore::Answer(const std::string& what, std::function<R()> work) {
+engine::Task<R> FakeCloudStore::Answer(std::string what, std::function<R(SqliteObjectStore&)> work) {
   requests_.push_back(what);
   auto done = std::make_shared<engine::TaskCompletionSource<R>>();
   engine::Task<R> waiting = done->GetTask();
@@ -45,7 +45,7 @@ engine::Task<R> FakeCloudStore::Answer(const std::string& what, std::function<R(
       --failures_left_;
       throw CloudError(failure_code_, "injected failure of " + what);
     }
-    auto result = std::make_shared<R>(work());
+    auto result = std::make_shared<R>(work(*db_));
     Deliver([done, result] { done->SetResult(std::move(*result)); });
   } catch (...) {
     Deliver([done, error = std::current_exception()] { done->SetException(error); });
@@ -53,30 +53,12 @@ engine::Task<R> FakeCloudStore::Answer(const std::string& what, std::function<R(
   co_return co_await waiting;
 }
 
-engine::Task<std::vector<CloudObject>> FakeCloudStore::Find(CloudQuery query) {
-  const std::string what = "find " + query.ClassName();
-  // GCC 12 destroys temporaries of a co_await expression twice: the task is made first.
-  engine::Task<std::vector<ObjectRecord>> pending =
-      Answer<std::vector<ObjectRecord>>(what, [this, query = std::move(query)] { return db_->Find(query); });
-  std::vector<ObjectRecord> records = co_await pending;
-  std::vector<CloudObject> objects;
-  for (auto& r : records) objects.push_back(CloudObject::FromRecord(std::move(r)));
-  co_return objects;
+engine::Task<std::vector<ObjectRecord>> FakeCloudStore::RunFind(std::string what, FindWork work) {
+  return Answer<std::vector<ObjectRecord>>(what, std::move(work));
 }
 
-engine::Task<void> FakeCloudStore::Save(CloudObject object) {
-  SaveRequest request{object.ClassName(), object.ObjectId(), account_, object.TakePending()};
-  const PendingChanges sent = request.changes;
-  engine::Task<SaveResult> pending =
-      Answer<SaveResult>("save " + object.ClassName(), [this, request = std::move(request)] { return db_->Save(request); });
-  SaveResult result;
-  try {
-    result = co_await pending;
-  } catch (...) {
-    object.RestorePending(sent);
-    throw;
-  }
-  object.ApplySaved(result.object_id, result.owner, result.computed);
+engine::Task<SaveResult> FakeCloudStore::RunSave(std::string what, SaveWork work) {
+  return Answer<SaveResult>(what, std::move(work));
 }
 
 std::vector<ObjectRecord> FakeCloudStore::All(const std::string& class_name) {

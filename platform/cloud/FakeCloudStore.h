@@ -14,19 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/cloud/CloudStore.h"
-#include "platform/cloud/SqliteObjectStore.h"
+#include "platform/cloud/DatabaseStore.h"
 
 namespace platform::cloud {
 
-class FakeCloudStore : public ICloudStore {
+class FakeCloudStore : public DatabaseStore {
  public:
   explicit FakeCloudStore(std::vector<SeedObject> seeds = {});
-
-  engine::Task<std::vector<CloudObject>> Find(CloudQuery query) override;
-  engine::Task<void> Save(CloudObject object) override;
-  void SetAccount(std::string account_id) override { account_ = std::move(account_id); }
-  const std::string& Account() const override { return account_; }
 
   void FailNext(int count = 1, CloudErrorCode code = CloudErrorCode::InjectedFailure);
   void Hold() { held_ = true; }
@@ -37,13 +31,16 @@ class FakeCloudStore : public ICloudStore {
   // Every object of a class as stored, in creation order.
   std::vector<ObjectRecord> All(const std::string& class_name);
 
+ protected:
+  engine::Task<std::vector<ObjectRecord>> RunFind(std::string what, FindWork work) override;
+  engine::Task<SaveResult> RunSave(std::string what, SaveWork work) override;
+
  private:
   template <class R>
-  engine::Task<R> Answer(const std::string& what, std::function<R()> work);
+  engine::Task<R> Answer(std::string what, std::function<R(SqliteObjectStore&)> work);
   void Deliver(std::function<void()> answer);
 
   std::unique_ptr<SqliteObjectStore> db_;
-  std::string account_;
   int failures_left_ = 0;
   CloudErrorCode failure_code_ = CloudErrorCode::InjectedFailure;
   bool held_ = false;
