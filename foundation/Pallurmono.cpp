@@ -43,6 +43,10 @@ std::optional<std::string> FetchDateHeader(const std::string& url) {
     httplib::Client client(parts.base);
     if (!client.is_valid()) throw NetTimeError("Network time address is not usable: " + url);
     client.set_follow_location(true);
+    // The game gives up on an answer after 10 s; the worker should not outlive that by much.
+    client.set_connection_timeout(10, 0);
+    client.set_read_timeout(10, 0);
+    client.set_write_timeout(10, 0);
     const auto result = client.Get(parts.path);
     if (!result) throw NetTimeError("Network time request to " + url + " failed: " + httplib::to_string(result.error()));
     if (result->status < 200 || result->status > 299)
