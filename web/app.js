@@ -172,7 +172,7 @@
     if (n.k !== 'input' && (!old || old.t !== n.t || old.fs !== n.fs || old.tc !== n.tc || old.al !== n.al || old.rich !== n.rich || old.b !== n.b)) renderText(e, n);
     if (n.k === 'slider' && !e.dragging) renderSlider(e, n);
     if (n.k === 'input') renderInput(e, n);
-    if (n.k === 'scroll') e.scrollDirty = !old || JSON.stringify(old.sp) !== JSON.stringify(n.sp);
+    if (n.k === 'scroll') e.scrollDirty = e.scrollDirty || !old || old.sq !== n.sq;
     // Place under the parent (a viewport scrolls its content).
     const parent = n.p ? nodes.get(n.p) : null;
     const container = parent ? parent.el : screenEl;

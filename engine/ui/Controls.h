@@ -188,18 +188,27 @@ public:
     RectTransform* viewport() const;
     void SetContent(RectTransform* content) { content_ = content; }
     void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
-    // 0 bottom .. 1 top, 0 left .. 1 right; the page scrolls there when code sets it.
-    Vector2 normalizedPosition{0, 1};
-    float verticalNormalizedPosition() const { return normalizedPosition.y; }
-    void SetVerticalNormalizedPosition(float v) { normalizedPosition.y = v; }
-    float horizontalNormalizedPosition() const { return normalizedPosition.x; }
-    void SetHorizontalNormalizedPosition(float v) { normalizedPosition.x = v; }
+    // 0 bottom .. 1 top, 0 left .. 1 right. The page scrolls there each time code sets it (also
+    // to the same value again, as a log does after every new line); the player's own scrolling
+    // stays on the page.
+    Vector2 normalizedPosition() const { return position_; }
+    void SetNormalizedPosition(Vector2 v) {
+        position_ = v;
+        ++positionSets_;
+    }
+    float verticalNormalizedPosition() const { return position_.y; }
+    void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({position_.x, v}); }
+    float horizontalNormalizedPosition() const { return position_.x; }
+    void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition({v, position_.y}); }
+    std::uint32_t positionSets() const { return positionSets_; }
 
     // Properties: content, viewport (paths relative to this object; by default "Viewport" and
     // "Viewport/Content" when they exist), horizontal, vertical.
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 
 private:
+    Vector2 position_{0, 1};
+    std::uint32_t positionSets_ = 0;
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
 };

@@ -190,6 +190,7 @@ void AppendNodeJson(std::string& out, const UiNode& n) {
             m.Bool("sh", n.horizontalScroll);
             m.Bool("sv", n.verticalScroll);
             m.Numbers("sp", {n.scrollX, n.scrollY});
+            m.Uint("sq", n.scrollSets);
             if (n.viewport) m.Uint("vp", n.viewport);
             break;
         case NodeKind::InputField:

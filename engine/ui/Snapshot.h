@@ -48,6 +48,7 @@ struct UiNode {
     Rgba fill{111, 191, 74, 255};
     bool horizontalScroll = false, verticalScroll = true;
     float scrollX = 0, scrollY = 1;  // normalized position, set by code
+    std::uint32_t scrollSets = 0;    // how often code set it: the page scrolls on each change
     std::uint32_t viewport = 0;      // the scroll view's viewport node, 0: the view itself
     bool password = false;
     std::uint32_t characterLimit = 0;

@@ -132,8 +132,9 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
         n.kind = NodeKind::ScrollView;
         n.horizontalScroll = scroll->horizontal;
         n.verticalScroll = scroll->vertical;
-        n.scrollX = scroll->normalizedPosition.x;
-        n.scrollY = scroll->normalizedPosition.y;
+        n.scrollX = scroll->normalizedPosition().x;
+        n.scrollY = scroll->normalizedPosition().y;
+        n.scrollSets = scroll->positionSets();
         if (RectTransform* vp = scroll->viewport(); vp && &vp->gameObject() != &o) n.viewport = IdOf(vp->gameObject());
     }
     if (Button* button = parts.button) {

@@ -165,3 +165,25 @@ TEST_F(PublisherTest, GraphicsThatLetTapsThroughAreMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PublisherScroll, EverySetOfTheScrollPositionReachesThePage) {
+    uitest::UiScene s("List");
+    UiPublisher publisher;
+    auto& scroll = s.Get<ScrollRect>("Canvas/List");
+    std::uint64_t r0 = publisher.Publish();
+    scroll.SetVerticalNormalizedPosition(0);
+    std::uint64_t r1 = publisher.Publish();
+    scroll.SetVerticalNormalizedPosition(0);  // the same place again, as a log after a new line
+    std::uint64_t r2 = publisher.Publish();
+    EXPECT_LT(r0, r1);
+    EXPECT_LT(r1, r2);
+    UiDiff d = publisher.store()->DiffSince(r1);
+    ASSERT_EQ(d.nodes.size(), 1u);
+    EXPECT_EQ(d.nodes[0].scrollY, 0);
+    EXPECT_EQ(d.nodes[0].scrollSets, 2u);
+    EXPECT_EQ(d.nodes[0].viewport, publisher.IdOf(s.harness.Require("Canvas/List/Viewport")));
+}
+
+}  // namespace
