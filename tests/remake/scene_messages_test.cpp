@@ -58,6 +58,23 @@ TEST_F(Messages, TheBoxShowsItsTextAndRestartsTheTimer) {
     EXPECT_EQ(time().MessageBoxTimer.Value(), 0.0f);
 }
 
+TEST_F(Messages, ASecondBoxRestartsTheCountAndTheClockHidesIt) {
+    StartScene();
+    Box("第一条");
+    harness.StepSeconds(1.0);
+    Box("第二条");
+    harness.StepSeconds(1.9);
+    EXPECT_TRUE(ui.Visible("Canvas/MainPanel/MessageBOX"));
+    EXPECT_EQ(ui.Label("Canvas/MainPanel/MessageBOX/Text"), "第二条");
+    harness.StepSeconds(0.2);
+    EXPECT_FALSE(ui.Visible("Canvas/MainPanel/MessageBOX"));
+    // While the clock stands the box stays.
+    GameController::SaveCheck = false;
+    Box("第三条");
+    harness.StepSeconds(4);
+    EXPECT_TRUE(ui.Visible("Canvas/MainPanel/MessageBOX"));
+}
+
 TEST_F(Messages, WithoutTheirPanelsTheCommandsWriteTheDebugLog) {
     MySave::Init();
     auto& container = ::Tindrel1EX::Tindrel1EX::Interface();
