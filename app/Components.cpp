@@ -3,12 +3,14 @@
 #include "app/UiDemo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Register.h"
+#include "remake/core/RemakeComponents.h"
 
 namespace tindrel::app {
 
 void RegisterAllComponents() {
     engine::ui::RegisterUiComponents();
     engine::ComponentRegistry::Register<UiDemo>("UiDemo");
+    Tindrel1EX::RegisterRemakeComponents();
     // The game's libraries register their behaviours here as they arrive.
 }
 
