@@ -3,6 +3,7 @@
 #include "app/UiDemo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Register.h"
+#include "launcher/Register.h"
 #include "remake/core/RemakeComponents.h"
 
 namespace tindrel::app {
@@ -10,6 +11,7 @@ namespace tindrel::app {
 void RegisterAllComponents() {
     engine::ui::RegisterUiComponents();
     engine::ComponentRegistry::Register<UiDemo>("UiDemo");
+    launcher::RegisterLauncherComponents();
     Tindrel1EX::RegisterRemakeComponents();
     // The game's libraries register their behaviours here as they arrive.
 }

@@ -3,6 +3,6 @@
 
 namespace tindrel::app {
 
-inline constexpr const char* kStartScene = "UiDemo";
+inline constexpr const char* kStartScene = "SceneStart";
 
 }  // namespace tindrel::app

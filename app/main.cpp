@@ -18,6 +18,8 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiPublisher.h"
+#include "platform/cloud/CloudStore.h"
+#include "platform/cloud/EmbeddedCloudStore.h"
 #include "platform/settings/Settings.h"
 
 extern char** environ;
@@ -80,6 +82,11 @@ int main(int argc, char** argv) {
     engineOptions.assetsRoot = options.assets;
     engineOptions.persistentDataPath = data;
     engine::Engine engine(engineOptions);
+    // Store accounts and cloud records of this machine live in the embedded store.
+    const settings::Settings& run = settings::Current();
+    const settings::VersionSeed& seed = run.VersionRecordSeed();
+    platform::cloud::InstallStore(std::make_shared<platform::cloud::EmbeddedCloudStore>(platform::cloud::EmbeddedCloudStore::Options{
+        run.CloudDatabasePath(data), {platform::cloud::VersionRecordSeed(seed.newest, seed.lowest, seed.forced, seed.ranking_size)}, nullptr}));
     const std::string scene = options.scene.value_or(kStartScene);
     if (!engine.LoadSceneNow(scene)) {
         std::cerr << "tindrel: no scene named \"" << scene << "\" in " << options.assets << "\n";
@@ -109,6 +116,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     runner.Run();
     gRunner = nullptr;
+    platform::cloud::InstallStore(nullptr);
 
     // Let open pages hear that the game has ended before the server goes.
     for (int i = 0; i < 30 && server.openStreams() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
