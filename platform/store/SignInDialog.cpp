@@ -68,6 +68,7 @@ SignInDialog* SignInDialog::Show(Confirmed on_confirm, Cancelled on_cancel) {
 
 void SignInDialog::Build() {
   auto* root = &gameObject();
+  root->AddComponent<RectTransform>();  // the page draws only objects with a rect
   root->AddComponent<Canvas>()->sortingOrder = 1000;  // above every scene canvas
 
   auto* shade = engine::GameObject::Create("Shade", root);
