@@ -139,8 +139,12 @@
 
   function upsert(n) {
     let e = nodes.get(n.id);
-    const old = e ? e.n : null;
-    if (e && old.k !== n.k) { removeNode(n.id, true); e = null; }
+    let old = e ? e.n : null;
+    if (e && old.k !== n.k) {
+      // Another control on the same object: drop the old decorations, keep the children.
+      for (const part of ['bg', 'label', 'track', 'knob', 'input']) if (e[part]) { e[part].remove(); e[part] = null; }
+      old = null;
+    }
     if (!e) {
       const el = document.createElement('div');
       el.dataset.id = n.id;
