@@ -1,0 +1,88 @@
+// The player's way in: a first start with an empty data folder, sign-in through the store's
+// dialog, the real-name check, the title screen; screenshots of every screen.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { startGame, startBrowser, outDir } from './harness.mjs';
+
+const clientToken = 'Tb7wXe2RkPz9GmVa4NcQ6dHs1YuLf8JtEoWn3KiB';
+const dialog = 'StoreSignIn/Shade/Dialog';
+let game, browser, page;
+const sel = (path) => `[data-path="${path}"]`;
+const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
+const waitText = (path, text) => page.waitForFunction(
+  ([p, t]) => document.querySelector(`[data-path="${p}"] > .label`)?.innerText === t, [path, text]);
+
+before(async () => {
+  mkdirSync(outDir, { recursive: true });
+  game = await startGame('SceneStart');
+  browser = await startBrowser();
+  page = await browser.context.newPage();
+  await page.goto(game.url);
+  await page.waitForSelector(sel('Canvas/MainPanel'));
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (game) await game.stop();
+});
+
+test('a first start opens the store sign-in dialog over the first scene', async () => {
+  await page.waitForSelector(sel(dialog + '/Nickname') + ' input');
+  assert.equal(await textOf(dialog + '/Title'), '账号登录');
+  // The way in stays closed until someone signs in; the privacy panel is not forced on the player.
+  assert.equal(await page.locator(sel('Canvas/MainPanel/BtnEnter')).count(), 0);
+  assert.equal(await page.locator(sel('Canvas/yinsi')).count(), 0);
+  await page.screenshot({ path: join(outDir, 'launcher-sign-in.png') });
+});
+
+test('signing in shows the player and the enter button', async () => {
+  const input = page.locator(sel(dialog + '/Nickname') + ' input');
+  await input.fill('小村长');
+  await page.click(sel(dialog + '/Confirm'));
+  await waitText('Canvas/Text', '用户：小村长已登录');
+  await page.waitForSelector(sel('Canvas/MainPanel/BtnEnter'));
+  await page.waitForSelector(sel('Canvas/MainPanel/TapLogout'));
+  assert.equal(await page.locator(sel('Canvas/MainPanel/TapLogin')).count(), 0);
+  assert.equal(await page.locator(sel('StoreSignIn')).count(), 0);
+  // The real-name check follows half a second after the sign-in.
+  await page.waitForTimeout(1200);
+  assert.equal(await page.locator(sel('Canvas/MainPanel/Anti')).count(), 0);
+  assert.match(game.log(), /实名制通过/);
+  await page.screenshot({ path: join(outDir, 'launcher-signed-in.png') });
+
+  const prefs = JSON.parse(readFileSync(join(game.data, 'prefs.json'), 'utf8'));
+  assert.equal(prefs.nickname, '小村长');
+  assert.match(prefs.objectId, /^[0-9a-f]{24}$/);
+});
+
+test('the privacy panel opens from its link and closes on agreeing', async () => {
+  await page.click(sel('Canvas/BtnYinsi'));
+  await page.waitForSelector(sel('Canvas/yinsi/Card/Body'));
+  assert.match(await textOf('Canvas/yinsi/Card/Title'), /隐私政策/);
+  await page.screenshot({ path: join(outDir, 'launcher-privacy.png') });
+  await page.click(sel('Canvas/yinsi/Card/Agree'));
+  await page.waitForSelector(sel('Canvas/yinsi'), { state: 'detached' });
+  // Agreeing checks the account again: still signed in, the enter button stays.
+  await waitText('Canvas/Text', '用户：小村长已登录');
+  await page.waitForSelector(sel('Canvas/MainPanel/BtnEnter'));
+});
+
+test('enter leads to the title screen with the three variants', async () => {
+  await page.click(sel('Canvas/MainPanel/BtnEnter'));
+  await page.waitForSelector(sel('Canvas/Panel/Button1EX'));
+  assert.match(await textOf('Canvas/Panel/Button1/Text'), /经典/);
+  assert.match(await textOf('Canvas/Panel/Button1EX/Text'), /重制/);
+  assert.match(await textOf('Canvas/Panel/ButtonV2/Text'), /V2/);
+  await page.screenshot({ path: join(outDir, 'launcher-title.png') });
+  // This account is not the V2 one: its button does nothing.
+  await page.click(sel('Canvas/Panel/ButtonV2'));
+  await page.waitForTimeout(500);
+  assert.equal(await page.locator(sel('Canvas/Panel/ButtonV2')).count(), 1);
+});
+
+test('the client token never reaches the log', () => {
+  assert.match(game.log(), /login success:\{"nickname":"小村长","objectId":"[0-9a-f]{24}"\}/);
+  assert.ok(!game.log().includes(clientToken));
+});
