@@ -1,5 +1,9 @@
 #include "engine/ui/UiPart.h"
 
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -8,6 +12,22 @@
 
 namespace engine::ui {
 
+namespace {
+
+// One dynamic_cast per concrete component type, then a look-up by its type_info: walking the UI
+// every frame would otherwise spend most of its time in failing casts.
+UiPart* AsPart(Component* c) {
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*c);
+    for (const auto& [t, isPart] : known)
+        if (t == type) return isPart ? static_cast<UiPart*>(c) : nullptr;
+    UiPart* part = dynamic_cast<UiPart*>(c);
+    known.emplace_back(type, part != nullptr);
+    return part;
+}
+
+}  // namespace
+
 UiParts PartsOf(const GameObject& object) {
     UiParts p;
     auto first = [](auto*& slot, UiPart* part) {
@@ -15,7 +35,7 @@ UiParts PartsOf(const GameObject& object) {
         if (!slot) slot = static_cast<T*>(part);
     };
     for (const auto& c : object.components()) {
-        auto* part = dynamic_cast<UiPart*>(c.get());
+        UiPart* part = AsPart(c.get());
         if (!part) continue;
         switch (part->partKind()) {
             case PartKind::RectTransform: first(p.rect, part); break;
