@@ -1,11 +1,16 @@
-// The UI tree: publishing a small change of a large tree, and building the demo scene's tree.
+// The UI tree: publishing a small change of a large tree, and a whole frame's publishing work.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "app/Components.h"
+#include "engine/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/TreeStore.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Register.h"
 #include "engine/ui/UiPublisher.h"
 
 namespace {
@@ -76,25 +81,54 @@ void BM_PublishDiff500Nodes5Labels(benchmark::State& state) {
 }
 BENCHMARK(BM_PublishDiff500Nodes5Labels);
 
-// One frame's publishing work on the demo scene: layout, building the tree, comparing it.
-void BM_BuildAndPublishDemoScene(benchmark::State& state) {
-    tindrel::app::RegisterAllComponents();
+// A frame's whole publishing work on a scene of about 500 UI objects (a scroll list of rows with
+// a label, a bar and a button each) in which 5 labels changed: layout, walking the objects,
+// comparing with the last tree.
+void BM_BuildAndPublish500ObjectScene(benchmark::State& state) {
+    using namespace engine::ui;
+    RegisterUiComponents();
     engine::testing::EngineHarness harness;
-    harness.LoadScene("UiDemo");
-    harness.Step(2);
-    engine::ui::UiPublisher publisher;
-    for (auto _ : state) benchmark::DoNotOptimize(publisher.Publish());
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    auto* content = engine::GameObject::Create("Content", canvas);
+    auto* crt = content->AddComponent<RectTransform>();
+    crt->anchorMin = {0, 1};
+    crt->anchorMax = {1, 1};
+    crt->pivot = {0.5f, 1};
+    auto* group = content->AddComponent<VerticalLayoutGroup>();
+    group->childControlWidth = group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    group->spacing = 8;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<Text*> labels;
+    for (int i = 0; i < 124; ++i) {
+        auto* row = engine::GameObject::Create("Row" + std::to_string(i), content);
+        row->AddComponent<RectTransform>();
+        row->AddComponent<Image>();
+        row->AddComponent<LayoutElement>()->preferredHeight = 100;
+        auto* label = engine::GameObject::Create("Text", row);
+        label->AddComponent<RectTransform>()->Fill();
+        labels.push_back(label->AddComponent<Text>());
+        labels.back()->SetText("伐木场 Lv 3 <color=#ff0000>-12.5</color>/d");
+        auto* bar = engine::GameObject::Create("Slider", row);
+        bar->AddComponent<RectTransform>();
+        bar->AddComponent<Slider>()->SetValue(0.5f);
+        auto* button = engine::GameObject::Create("Button", row);
+        button->AddComponent<RectTransform>();
+        button->AddComponent<Image>();
+        button->AddComponent<Button>();
+    }
+    UiPublisher publisher;
+    publisher.Publish();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int k = 0; k < 5; ++k) labels[static_cast<std::size_t>(k * 20)]->SetText("工人 " + std::to_string(round));
+        benchmark::DoNotOptimize(publisher.Publish());
+    }
     state.counters["nodes"] = static_cast<double>(publisher.Build().nodes.size());
 }
-BENCHMARK(BM_BuildAndPublishDemoScene);
-
-// A frame of the engine on the demo scene at the idle rate (0.1 s of game time).
-void BM_IdleFrameDemoScene(benchmark::State& state) {
-    tindrel::app::RegisterAllComponents();
-    engine::testing::EngineHarness harness;
-    harness.LoadScene("UiDemo");
-    for (auto _ : state) harness.Step(1, 0.1f);
-}
-BENCHMARK(BM_IdleFrameDemoScene);
+BENCHMARK(BM_BuildAndPublish500ObjectScene);
 
 }  // namespace
