@@ -68,7 +68,9 @@ void LayoutGroup::Load(const nlohmann::json& j, LoadContext&) {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
-    for (GameObject* c : gameObject().children()) {
+    const GameObject& self = gameObject();
+    for (std::size_t i = 0; i < self.childCount(); ++i) {
+        GameObject* c = self.GetChild(i);
         if (!c->activeSelf() || c->destroyPending()) continue;
         const UiParts parts = PartsOf(*c);
         if (parts.element && parts.element->ignoreLayout) continue;
@@ -248,7 +250,7 @@ void LayoutAxis(GameObject& o, Axis axis) {
         }
         if (LayoutGroup* g = parts.group) g->Arrange(axis);
     }
-    for (GameObject* c : o.children()) LayoutAxis(*c, axis);
+    for (std::size_t i = 0; i < o.childCount(); ++i) LayoutAxis(*o.GetChild(i), axis);
 }
 
 }  // namespace

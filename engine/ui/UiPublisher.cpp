@@ -173,9 +173,9 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
     if (leaf) return;
     std::uint32_t self = tree.nodes.back().id;
     std::uint32_t childOrder = 0;
-    for (GameObject* c : o.children()) {
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
         std::size_t before = tree.nodes.size();
-        Visit(*c, self, own, childOrder, tree);
+        Visit(*o.GetChild(i), self, own, childOrder, tree);
         if (tree.nodes.size() != before) ++childOrder;
     }
 }
