@@ -55,7 +55,8 @@ export async function startGame(scene = 'UiDemo', extra = []) {
 export async function startBrowser() {
   const userData = mkdtempSync(join(tmpdir(), 'tindrel-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-dev-shm-usage'];  // containers often have a tiny /dev/shm
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(userData, {
     executablePath: findChromium(),
