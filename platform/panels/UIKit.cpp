@@ -28,6 +28,7 @@ engine::GameObject& CommonLevel() {
   engine::GameObject* root = scene.FindByPath("UIRoot");
   if (!root) {
     root = engine::GameObject::Create("UIRoot");
+    root->AddComponent<engine::ui::RectTransform>();  // the page draws only objects with a rect
     root->AddComponent<engine::ui::Canvas>();
   }
   engine::GameObject* common = engine::GameObject::Create("Common", root);
