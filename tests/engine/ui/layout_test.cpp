@@ -115,6 +115,24 @@ TEST_F(LayoutTest, OffsetsAndFillAreTheEdgesDistancesFromTheAnchors) {
     EXPECT_FLOAT_EQ(rt->rect().height, 100);
 }
 
+TEST_F(LayoutTest, CanvasRectAppliesTheAncestorsScale) {
+    GameObject* parent = Make("P", canvas, {400, 200});
+    parent->GetComponent<RectTransform>()->localScale = {0.5f, 0.5f, 1};
+    auto* child = Make("C", parent, {100, 50}, {1, 1})->GetComponent<RectTransform>();  // centred on the corner
+    Rect p = parent->GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_FLOAT_EQ(p.x, 440);
+    EXPECT_FLOAT_EQ(p.y, 910);
+    EXPECT_FLOAT_EQ(p.width, 200);
+    Rect c = child->CanvasRect();
+    EXPECT_FLOAT_EQ(c.x, 640 - 25);
+    EXPECT_FLOAT_EQ(c.y, 1010 - 12.5f);
+    EXPECT_FLOAT_EQ(c.width, 50);
+    EXPECT_FLOAT_EQ(c.height, 25);
+    // The page gets the unscaled rectangle and the scale, and scales around the pivot itself.
+    auto boxes = Boxes(publisher);
+    EXPECT_BOX(boxes["Canvas/P/C"], 350, -25, 100, 50);
+}
+
 TEST_F(LayoutTest, VerticalGroupWithFitterSizesTheContentToItsRows) {
     // A scroll list: content stretched across the top of its view, rows of wrapped text.
     GameObject* view = Make("View", canvas, {500, 300});
