@@ -47,9 +47,9 @@ test('signing in shows the player and the enter button', async () => {
   assert.equal(await page.locator(sel('Canvas/MainPanel/TapLogin')).count(), 0);
   assert.equal(await page.locator(sel('StoreSignIn')).count(), 0);
   // The real-name check follows half a second after the sign-in.
-  await page.waitForTimeout(1200);
-  assert.equal(await page.locator(sel('Canvas/MainPanel/Anti')).count(), 0);
+  for (let i = 0; i < 100 && !game.log().includes('实名制通过'); ++i) await page.waitForTimeout(100);
   assert.match(game.log(), /实名制通过/);
+  assert.equal(await page.locator(sel('Canvas/MainPanel/Anti')).count(), 0);
   await page.screenshot({ path: join(outDir, 'launcher-signed-in.png') });
 
   const prefs = JSON.parse(readFileSync(join(game.data, 'prefs.json'), 'utf8'));
@@ -85,4 +85,12 @@ test('enter leads to the title screen with the three variants', async () => {
 test('the client token never reaches the log', () => {
   assert.match(game.log(), /login success:\{"nickname":"小村长","objectId":"[0-9a-f]{24}"\}/);
   assert.ok(!game.log().includes(clientToken));
+});
+
+test('the remake button leaves the title for the remake scene', async () => {
+  await page.click(sel('Canvas/Panel/Button1EX'));
+  await page.waitForSelector(sel('Canvas/Panel/Button1EX'), { state: 'detached' });
+  assert.ok(await page.locator('[data-path]').count() > 0, 'the remake draws its own screen');
+  assert.doesNotMatch(game.log(), /Scene 'Tindrel1EX' couldn't be loaded/);
+  await page.screenshot({ path: join(outDir, 'launcher-remake.png') });
 });

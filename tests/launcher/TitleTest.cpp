@@ -1,7 +1,9 @@
 // The title screen: the three variant buttons, the V2 lock, missing variant scenes, re-entry.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Scene.h"
