@@ -1,10 +1,10 @@
 #include "launcher/TapSDKController.h"
 
-#include <exception>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -18,8 +18,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/store/StoreSdk.h"
 
-#include <nlohmann/json.hpp>
-
 using engine::Debug;
 using engine::PlayerPrefs;
 using platform::realname::RealNameService;
@@ -30,12 +28,9 @@ namespace {
 
 constexpr const char* kCanvas = "Canvas";
 
-engine::GameObject* SceneObject(const std::string& pathUnderCanvas) {
-    return engine::SceneManager::GetActiveScene().FindByPath(std::string(kCanvas) + "/" + pathUnderCanvas);
-}
-
 engine::GameObject& RequireObject(const std::string& pathUnderCanvas) {
-    engine::GameObject* o = SceneObject(pathUnderCanvas);
+    engine::GameObject* o =
+        engine::SceneManager::GetActiveScene().FindByPath(std::string(kCanvas) + "/" + pathUnderCanvas);
     if (!o) throw std::runtime_error("The first scene has no Canvas/" + pathUnderCanvas);
     return *o;
 }
