@@ -10,7 +10,7 @@
 #include "remake/core/UpgradeSystem.h"
 #include "remake/panels/AchievePanelController.h"
 #include "remake/panels/BuildPanelController.h"
-#include "remake/panels/PanelKit.h"
+#include "platform/panels/UIKit.h"
 #include "remake/panels/PanelViews.h"
 #include "remake/panels/SetPanelController.h"
 
@@ -62,15 +62,15 @@ void WriteLogLine(const platform::arch::ArchitectureUser& user, const std::strin
     user.SendCommand(MessageTextCommand(text));
 }
 
-void HideMessageBox() { PanelKit::HidePanel<MessageBOX>(); }
+void HideMessageBox() { platform::panels::UIKit::HidePanel<MessageBOX>(); }
 
 void SwitchToolsAndClothesOff() {
     SetPanelController::ToggleT0 = false;
-    if (SetPanel* view = PanelKit::GetPanel<SetPanel>(); view && view->T0) view->T0->SetIsOn(false);
+    if (SetPanel* view = platform::panels::UIKit::GetPanel<SetPanel>(); view && view->T0) view->T0->SetIsOn(false);
 }
 
 bool DailyPromotionOn(int toggle) {
-    SetPanel* view = PanelKit::GetPanel<SetPanel>();
+    SetPanel* view = platform::panels::UIKit::GetPanel<SetPanel>();
     if (!view) return false;
     const engine::Ref<engine::ui::Toggle>& t = toggle == 2 ? view->T2 : toggle == 3 ? view->T3 : view->T4;
     return t && t->isOn();
@@ -79,7 +79,7 @@ bool DailyPromotionOn(int toggle) {
 void SwitchAutoExpansionOff(int building) {
     // The toggle's handler clears the flag too; clearing it here keeps the rule without the panel.
     Save().Builds.at(static_cast<std::size_t>(building)).AutoLevel = false;
-    SetPanel* view = PanelKit::GetPanel<SetPanel>();
+    SetPanel* view = platform::panels::UIKit::GetPanel<SetPanel>();
     if (!view || !view->AutoPanel) return;
     engine::GameObject* child = view->AutoPanel->gameObject().FindChild("T" + std::to_string(building));
     if (auto* t = child ? child->GetComponent<engine::ui::Toggle>() : nullptr) t->SetIsOn(false);

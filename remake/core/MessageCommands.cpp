@@ -7,19 +7,19 @@
 #include "remake/core/MessageBoxCommand.h"
 #include "remake/core/MessageTextCommand.h"
 #include "remake/core/TimeSystem.h"
-#include "remake/panels/PanelKit.h"
+#include "platform/panels/UIKit.h"
 #include "remake/panels/PanelViews.h"
 
 namespace Tindrel1EX {
 
 void MessageBoxCommand::OnExecute() {
-    MessageBOX* box = PanelKit::GetPanel<MessageBOX>();
+    MessageBOX* box = platform::panels::UIKit::GetPanel<MessageBOX>();
     if (!box) {
         engine::Debug::Log("MessageBOX: " + Message);
         return;
     }
     box->Text->SetText(Message);
-    PanelKit::ShowPanel<MessageBOX>();
+    platform::panels::UIKit::ShowPanel<MessageBOX>();
     GetSystem<ITimeSystem>().MessageBoxTimer.SetValue(0.0f);
 }
 
@@ -42,7 +42,7 @@ void MessageTextCommand::OnExecute() {
     const engine::DateTime now = engine::Clock::Current().Now();
     const std::string line = platform::format::Format("{0:D2}-{1:D2} {2:D2}:{3:D2} {4}\n", now.Month(), now.Day(),
                                                       now.Hour(), now.Minute(), Message);
-    UpPanel* up = PanelKit::GetPanel<UpPanel>();
+    UpPanel* up = platform::panels::UIKit::GetPanel<UpPanel>();
     if (!up) {
         engine::Debug::Log("MessageText: " + line.substr(0, line.size() - 1));
         return;

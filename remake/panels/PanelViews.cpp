@@ -4,12 +4,14 @@
 
 namespace Tindrel1EX {
 
-void TopPanel::InitView() {
+void TopPanel::OnInit(const std::shared_ptr<UIPanelData>& data) {
+    View::OnInit(data);
     // The record is loaded (and migrated) before any panel opens.
     VersionText->SetText("Tindrel重制V0." + std::to_string(MySave::Instance->Version));
 }
 
-void MiddlePanel::InitView() {
+void MiddlePanel::OnInit(const std::shared_ptr<UIPanelData>& data) {
+    View::OnInit(data);
     MiddleText0->SetText("建筑");
     MiddleText1->SetText("设备");
     MiddleText2->SetText("成就");
@@ -18,9 +20,10 @@ void MiddlePanel::InitView() {
     mMiddleToggles = {MiddleToggle0, MiddleToggle1, MiddleToggle2, MiddleToggle3, MiddleToggle4};
 }
 
-void MiddlePanel::OpenView() { MiddleToggle0->SetIsOn(true); }
+void MiddlePanel::OnOpen(const std::shared_ptr<UIPanelData>&) { MiddleToggle0->SetIsOn(true); }
 
-void BuildPanel::InitView() {
+void BuildPanel::OnInit(const std::shared_ptr<UIPanelData>& data) {
+    View::OnInit(data);
     LeftText0->SetText("一");
     LeftText1->SetText("二");
     LeftText2->SetText("三");
@@ -29,7 +32,8 @@ void BuildPanel::InitView() {
     LeftToggle0->SetIsOn(true);
 }
 
-void AchievePanel::InitView() {
+void AchievePanel::OnInit(const std::shared_ptr<UIPanelData>& data) {
+    View::OnInit(data);
     TopText->gameObject().SetActive(true);
     Panel0->gameObject().SetActive(true);
     Panel1->gameObject().SetActive(false);

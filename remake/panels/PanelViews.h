@@ -1,6 +1,7 @@
 #pragma once
-// The remake's ten panel views. A view names its panel template (Name, the class name), holds one
-// reference per control of the template, and has the kit's life-cycle steps; it holds no rules.
+// The remake's ten panel views on the panel kit. A view names its panel template (Name, the class
+// name), holds one reference per control of the template, and has the kit's life-cycle steps; it
+// holds no rules.
 //
 // - controls(v) lists every control once, in declaration order, with its path below the panel's
 //   root; the kit binds the references from it when the panel is made, and ClearUIComponents
@@ -9,6 +10,9 @@
 //   class, or with none, gives it a fresh empty one.
 // - The middle and building views build their toggle arrays in their init step; clearing the
 //   components leaves the arrays as they are.
+// - Init and open work of the views that have some: TopPanel writes the version, MiddlePanel its
+//   tab labels (and switches tab 0 on when opened), BuildPanel its tier labels (tier 0 on),
+//   AchievePanel shows its summary and achievement list and hides the upgrade list.
 
 #include <array>
 #include <memory>
@@ -18,7 +22,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
-#include "remake/panels/ViewBase.h"
+#include "platform/panels/UIPanel.h"
 
 namespace Tindrel1EX {
 
@@ -31,11 +35,11 @@ using engine::ui::Slider;
 using engine::ui::Text;
 using engine::ui::Toggle;
 
-#define TINDREL_VIEW_DATA(View)                       \
-    class View##Data : public PanelData {             \
-    public:                                           \
-        ~View##Data() override = default;             \
-    };
+using platform::panels::UIPanelData;
+using platform::panels::View;
+
+#define TINDREL_VIEW_DATA(Panel) \
+    class Panel##Data : public UIPanelData {};
 
 TINDREL_VIEW_DATA(TopPanel)
 TINDREL_VIEW_DATA(UpPanel)
@@ -68,7 +72,7 @@ public:
     }
 
 protected:
-    void InitView() override;
+    void OnInit(const std::shared_ptr<UIPanelData>& data) override;
 };
 
 class UpPanel : public View<UpPanel, UpPanelData> {
@@ -117,8 +121,8 @@ public:
     }
 
 protected:
-    void InitView() override;
-    void OpenView() override;
+    void OnInit(const std::shared_ptr<UIPanelData>& data) override;
+    void OnOpen(const std::shared_ptr<UIPanelData>& data) override;
 };
 
 class MessageBOX : public View<MessageBOX, MessageBOXData> {
@@ -189,7 +193,7 @@ public:
     }
 
 protected:
-    void InitView() override;
+    void OnInit(const std::shared_ptr<UIPanelData>& data) override;
 };
 
 class MachinePanel : public View<MachinePanel, MachinePanelData> {
@@ -244,7 +248,7 @@ public:
     }
 
 protected:
-    void InitView() override;
+    void OnInit(const std::shared_ptr<UIPanelData>& data) override;
 };
 
 class ReadmePanel : public View<ReadmePanel, ReadmePanelData> {

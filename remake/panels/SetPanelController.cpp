@@ -9,7 +9,7 @@
 namespace Tindrel1EX {
 
 void SetPanelController::StopBuildEX() {
-    SetPanel* view = PanelKit::GetPanel<SetPanel>();
+    SetPanel* view = platform::panels::UIKit::GetPanel<SetPanel>();
     if (!view || !view->AutoPanel || !MySave::Instance) return;
     const auto& builds = MySave::Instance->Builds;
     for (std::size_t i = 0; i < 24 && i < builds.size(); ++i) {

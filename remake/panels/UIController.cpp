@@ -5,12 +5,12 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "remake/panels/PanelKit.h"
+#include "platform/panels/UIKit.h"
 
 namespace Tindrel1EX {
 
 void UIController::Awake() {
-    PanelKit::InitResLoader();
+    platform::panels::UIKit::InitResourceLoader();
     engine::Debug::Log("UIController Init");
 }
 

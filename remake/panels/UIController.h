@@ -8,7 +8,7 @@
 #include <string>
 
 #include "remake/core/Tindrel1EXController.h"
-#include "remake/panels/PanelKit.h"
+#include "platform/panels/UIKit.h"
 
 namespace Tindrel1EX {
 
@@ -24,11 +24,11 @@ public:
 protected:
     // A panel controller's creation step: open the view at the common level, place it under
     // "MainPanel", and hide it unless it is always on view.
-    template <class View>
-    static View* OpenUnderMainPanel(bool shown) {
-        View* view = PanelKit::OpenPanel<View>();
-        SetUIPosition(View::Name, "MainPanel");
-        if (!shown) PanelKit::HidePanel<View>();
+    template <class Panel>
+    static Panel* OpenUnderMainPanel(bool shown) {
+        Panel* view = platform::panels::UIKit::OpenPanel<Panel>();
+        SetUIPosition(Panel::Name, "MainPanel");
+        if (!shown) platform::panels::UIKit::HidePanel<Panel>();
         return view;
     }
 };

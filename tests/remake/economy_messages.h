@@ -8,7 +8,7 @@
 
 #include "economy_world.h"
 #include "engine/ui/Controls.h"
-#include "remake/panels/PanelKit.h"
+#include "platform/panels/UIKit.h"
 #include "remake/panels/PanelViews.h"
 
 namespace Tindrel1EX::testing {
@@ -20,7 +20,7 @@ public:
 
     // The message box's text while it is shown, else "" (headless: the newest box text since Clear).
     std::string Shown() const {
-        if (MessageBOX* box = PanelKit::GetPanel<MessageBOX>())
+        if (MessageBOX* box = platform::panels::UIKit::GetPanel<MessageBOX>())
             return box->gameObject().activeSelf() ? box->Text->text() : "";
         return Newest("MessageBOX: ");
     }
@@ -31,7 +31,7 @@ public:
     }
     // Hides the box and forgets what was said so far.
     void Clear() {
-        PanelKit::HidePanel<MessageBOX>();
+        platform::panels::UIKit::HidePanel<MessageBOX>();
         mark_ = log_.entries().size();
     }
 

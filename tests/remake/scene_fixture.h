@@ -25,7 +25,7 @@
 #include "remake/core/Tindrel1EX.h"
 #include "remake/panels/AchievePanelController.h"
 #include "remake/panels/BuildPanelController.h"
-#include "remake/panels/PanelKit.h"
+#include "platform/panels/UIKit.h"
 #include "remake/panels/PanelViews.h"
 #include "remake/panels/SetPanelController.h"
 
@@ -35,7 +35,7 @@ using namespace Tindrel1EX;
 
 inline void ResetRemakeStatics() {
     ::Tindrel1EX::Tindrel1EX::DestroyForTests();
-    PanelKit::Reset();
+    platform::panels::UIKit::ResetForTests();
     MySave::Instance.reset();
     MySave::ClearAcceptedCheckText();
     GameController::CRCCheck = false;
@@ -99,7 +99,7 @@ protected:
     IGameModel& model() { return ::Tindrel1EX::Tindrel1EX::Interface().GetModel<IGameModel>(); }
     ITimeSystem& time() { return ::Tindrel1EX::Tindrel1EX::Interface().GetSystem<ITimeSystem>(); }
 
-    std::string LogText() { return PanelKit::GetPanel<UpPanel>()->MessageText->text(); }
+    std::string LogText() { return platform::panels::UIKit::GetPanel<UpPanel>()->MessageText->text(); }
     // The message-log lines without their "MM-dd HH:mm " stamps.
     std::vector<std::string> LogLines() {
         std::vector<std::string> lines;

@@ -119,7 +119,7 @@ TEST_F(Startup, ViewsStartWithTheirLabelsAndFirstTabs) {
                   tiers[t]);
     EXPECT_TRUE(ui.IsOn("Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle0"));
     EXPECT_TRUE(ui.IsOn("Canvas/MainPanel/BuildPanel/LeftPanel/LeftToggle0"));
-    auto* achieve = PanelKit::GetPanel<AchievePanel>();
+    auto* achieve = platform::panels::UIKit::GetPanel<AchievePanel>();
     EXPECT_TRUE(achieve->Panel0->gameObject().activeSelf());
     EXPECT_FALSE(achieve->Panel1->gameObject().activeSelf());
     EXPECT_TRUE(achieve->TopText->gameObject().activeSelf());

@@ -18,31 +18,31 @@ protected:
         auto* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::ui::RectTransform>();
         engine::GameObject::Create("MainPanel", canvas)->AddComponent<engine::ui::RectTransform>()->Fill();
-        PanelKit::InitResLoader();
+        platform::panels::UIKit::InitResourceLoader();
     }
 };
 
 TEST_F(Views, DataOfTheViewsOwnClassIsKeptAnyOtherIsReplaced) {
     auto own = std::make_shared<TopPanelData>();
-    TopPanel* top = PanelKit::OpenPanel<TopPanel>(own);
+    TopPanel* top = platform::panels::UIKit::OpenPanel<TopPanel>(own);
     EXPECT_EQ(&top->data(), own.get());
 
     auto other = std::make_shared<UpPanelData>();
-    UpPanel* up = PanelKit::OpenPanel<UpPanel>(std::make_shared<MiddlePanelData>());
+    UpPanel* up = platform::panels::UIKit::OpenPanel<UpPanel>(std::make_shared<MiddlePanelData>());
     EXPECT_NE(dynamic_cast<UpPanelData*>(&up->data()), nullptr);
 
-    SetPanel* set = PanelKit::OpenPanel<SetPanel>(other);
-    EXPECT_NE(static_cast<PanelData*>(&set->data()), static_cast<PanelData*>(other.get()));
+    SetPanel* set = platform::panels::UIKit::OpenPanel<SetPanel>(other);
+    EXPECT_NE(static_cast<UIPanelData*>(&set->data()), static_cast<UIPanelData*>(other.get()));
 
-    MessageBOX* box = PanelKit::OpenPanel<MessageBOX>();
+    MessageBOX* box = platform::panels::UIKit::OpenPanel<MessageBOX>();
     EXPECT_TRUE(box->HasData());
     // Opening an open class again gives the same view, its steps not run again.
-    EXPECT_EQ(PanelKit::OpenPanel<TopPanel>(), top);
+    EXPECT_EQ(platform::panels::UIKit::OpenPanel<TopPanel>(), top);
 }
 
 TEST_F(Views, ClearingComponentsDropsTheControlsAndKeepsTheToggleArrays) {
-    MiddlePanel* middle = PanelKit::OpenPanel<MiddlePanel>();
-    BuildPanel* build = PanelKit::OpenPanel<BuildPanel>();
+    MiddlePanel* middle = platform::panels::UIKit::OpenPanel<MiddlePanel>();
+    BuildPanel* build = platform::panels::UIKit::OpenPanel<BuildPanel>();
     middle->ClearUIComponents();
     build->ClearUIComponents();
     EXPECT_FALSE(middle->MiddleToggle0);
@@ -57,27 +57,27 @@ TEST_F(Views, ClearingComponentsDropsTheControlsAndKeepsTheToggleArrays) {
 
 TEST_F(Views, EveryControlOfEveryTemplateIsBound) {
     // A missing control would throw while opening; check a few deep ones are the right objects.
-    SetPanel* set = PanelKit::OpenPanel<SetPanel>();
+    SetPanel* set = platform::panels::UIKit::OpenPanel<SetPanel>();
     EXPECT_EQ(set->T0->gameObject().GetPath(), "UIRoot/Common/SetPanel/Panel/Options/T0");
     EXPECT_EQ(set->AutoPanel->gameObject().FindChild("T23")->name(), "T23");
     EXPECT_NE(set->AutoPanel->gameObject().FindChild("T0")->GetComponent<engine::ui::Toggle>(), set->T0.get());
-    MachinePanel* machine = PanelKit::OpenPanel<MachinePanel>();
+    MachinePanel* machine = platform::panels::UIKit::OpenPanel<MachinePanel>();
     EXPECT_EQ(machine->Text3->gameObject().GetPath(), "UIRoot/Common/MachinePanel/DownPanel/Panel3/Text");
     for (int k = 0; k < 6; ++k)
         for (const char* b : {"Button-", "Button+", "ButtonEx", "ButtonEx/Text", "Text"})
             EXPECT_NE(machine->DownPanel->gameObject().FindChild("Panel" + std::to_string(k) + "/" + b), nullptr);
-    AchievePanel* achieve = PanelKit::OpenPanel<AchievePanel>();
+    AchievePanel* achieve = platform::panels::UIKit::OpenPanel<AchievePanel>();
     for (int i = 0; i < 8; ++i) {
         const std::string row = "Viewport/Content/Text" + std::to_string(i);
         EXPECT_NE(achieve->Panel0->gameObject().FindChild(row)->GetComponent<engine::ui::Text>(), nullptr);
         EXPECT_NE(achieve->Panel1->gameObject().FindChild(row + "/Button")->GetComponent<engine::ui::Button>(), nullptr);
     }
-    BuildPanel* build = PanelKit::OpenPanel<BuildPanel>();
+    BuildPanel* build = platform::panels::UIKit::OpenPanel<BuildPanel>();
     for (int r = 0; r < 6; ++r)
         for (const std::string& b : {std::string("Button-"), std::string("Button+"), std::string("ButtonEx"), "Text" + std::to_string(r)})
             EXPECT_NE(build->DownPanel->gameObject().FindChild("Panel" + std::to_string(r) + "/" + b), nullptr);
-    PanelKit::OpenPanel<ReadmePanel>();
-    PanelKit::OpenPanel<UIMenuPanel>();
+    platform::panels::UIKit::OpenPanel<ReadmePanel>();
+    platform::panels::UIKit::OpenPanel<UIMenuPanel>();
     EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0u);
 }
 
@@ -99,8 +99,8 @@ TEST_F(Views, SetUIPositionMakesAChildWithScaleOneAndNoOffsets) {
 }
 
 TEST_F(Views, OpeningBeforeTheLoaderIsReadyIsAnError) {
-    PanelKit::Reset();
-    EXPECT_THROW(PanelKit::OpenPanel<TopPanel>(), std::logic_error);
+    platform::panels::UIKit::ResetForTests();
+    EXPECT_THROW(platform::panels::UIKit::OpenPanel<TopPanel>(), std::logic_error);
 }
 
 }  // namespace

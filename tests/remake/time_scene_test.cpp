@@ -10,7 +10,7 @@
 #include "remake/core/BuildExCommands.h"
 #include "remake/core/RemakeComponents.h"
 #include "remake/core/Tindrel1EX.h"
-#include "remake/panels/PanelKit.h"
+#include "platform/panels/UIKit.h"
 #include "remake/panels/PanelViews.h"
 
 namespace Tindrel1EX::testing {
@@ -18,7 +18,7 @@ namespace {
 
 void ForgetRun() {
     Tindrel1EX::DestroyForTests();
-    PanelKit::Reset();
+    platform::panels::UIKit::ResetForTests();
     MySave::Instance.reset();
     GameController::CRCCheck = false;
     GameController::SaveCheck = true;
@@ -45,12 +45,12 @@ protected:
     IGameModel& model() { return Tindrel1EX::Interface().GetModel<IGameModel>(); }
     MySave& save() { return *MySave::Instance; }
     BuildItem& b(int n) { return save().Builds.at(static_cast<std::size_t>(n)); }
-    SetPanel& settings() { return *PanelKit::GetPanel<SetPanel>(); }
+    SetPanel& settings() { return *platform::panels::UIKit::GetPanel<SetPanel>(); }
     engine::ui::Toggle& autoToggle(int n) {
         return *settings().AutoPanel->gameObject().FindChild("T" + std::to_string(n))->GetComponent<engine::ui::Toggle>();
     }
-    bool BoxVisible() { return PanelKit::GetPanel<MessageBOX>()->gameObject().activeSelf(); }
-    std::string Log() { return PanelKit::GetPanel<UpPanel>()->MessageText->text(); }
+    bool BoxVisible() { return platform::panels::UIKit::GetPanel<MessageBOX>()->gameObject().activeSelf(); }
+    std::string Log() { return platform::panels::UIKit::GetPanel<UpPanel>()->MessageText->text(); }
     // Frames of 1/60 s until the next tick has run.
     void NextTick() {
         const int before = time().CurrentOnlineTime;
