@@ -192,11 +192,11 @@ void PageServer::Routes() {
                 UiDiff d;
                 if (*first) {
                     *first = false;
+                    // Reconnect after a second when the stream breaks; then what there is now.
+                    std::string hello = "retry: 1000\n\n";
+                    if (!sink.write(hello.data(), hello.size())) return false;
                     d = store_->DiffSince(*last);
-                    if (d.revision == *last && !d.ended) {
-                        std::string hello = "retry: 1000\n: hello\n\n";
-                        return sink.write(hello.data(), hello.size());
-                    }
+                    if (d.revision == *last && !d.ended) return true;
                 } else {
                     d = store_->WaitDiffSince(*last, kStreamHeartbeat);
                 }
