@@ -13,6 +13,8 @@ struct State {
   bool switch_account = false;
   ResultHandler handler;
   bool entered = false;
+  std::string last_user;
+  bool last_store_user = false;
   std::optional<int> policy_override;
   // Results of a service started again must not reach the new handler.
   int generation = 0;
@@ -49,15 +51,18 @@ const std::string& RealNameService::GameId() { return S().game_id; }
 bool RealNameService::SwitchAccount() { return S().switch_account; }
 
 void RealNameService::StartCheck(const std::string& user_name, bool is_store_user) {
-  (void)user_name;  // the local policy treats every user alike
-  (void)is_store_user;
   if (!S().initialised) return;  // no handler to tell
+  // The local policy treats every user alike; who asked is only kept.
+  S().last_user = user_name;
+  S().last_store_user = is_store_user;
   const int code = S().policy_override.value_or(settings::Current().RealNameResultCode());
   Deliver(code, code == kPassed ? "实名认证通过" : "实名认证未通过");
 }
 
 void RealNameService::EnterGame() { S().entered = true; }
 bool RealNameService::GameEntered() { return S().entered; }
+const std::string& RealNameService::LastCheckedUser() { return S().last_user; }
+bool RealNameService::LastCheckWasStoreUser() { return S().last_store_user; }
 
 void RealNameService::SetPolicyForTests(std::optional<int> code) { S().policy_override = code; }
 

@@ -31,6 +31,9 @@ class RealNameService {
   static void StartCheck(const std::string& user_name, bool is_store_user);
   static void EnterGame();
   static bool GameEntered();
+  // The user name and store-user flag of the last check started.
+  static const std::string& LastCheckedUser();
+  static bool LastCheckWasStoreUser();
 
   static void SetPolicyForTests(std::optional<int> code);
   // Tests only: back to the state before Init.
