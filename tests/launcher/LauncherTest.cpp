@@ -56,6 +56,8 @@ TEST_F(LauncherTest, FirstStartSignsInThroughTheDialogPassesTheCheckAndEnters) {
     h.StepSeconds(0.6);  // the sign-in scheduled its own check
     EXPECT_EQ(CountLog("code: 500 error Message: 实名认证通过"), 1u);
     EXPECT_EQ(CountLog("实名制通过"), 1u);
+    EXPECT_EQ(RealNameService::LastCheckedUser(), "小村长") << "the check names the nickname, not the id";
+    EXPECT_TRUE(RealNameService::LastCheckWasStoreUser());
     EXPECT_TRUE(RealNameService::GameEntered());
     EXPECT_FALSE(Shown(kPanel + "Anti"));
 
