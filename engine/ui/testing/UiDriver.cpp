@@ -29,7 +29,7 @@ void UiDriver::Press(const std::string& path) {
 bool UiDriver::TrySetToggle(const std::string& path, bool on) {
     Toggle& t = Control<Toggle>(harness_, path);
     if (t.isOn() == on) return true;
-    return t.PlayerToggle();
+    return t.PlayerToggle() && t.isOn() == on;
 }
 
 void UiDriver::SetToggle(const std::string& path, bool on) {

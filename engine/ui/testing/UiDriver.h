@@ -21,7 +21,8 @@ public:
 
     bool TryPress(const std::string& path);
     void Press(const std::string& path);
-    // Wants the toggle at `on`; a toggle already there is left alone (true: nothing to refuse).
+    // Wants the toggle at `on`, as a tap would: a toggle already there is left alone; true when
+    // the toggle ends at `on` (false also when its group keeps its last toggle on).
     bool TrySetToggle(const std::string& path, bool on);
     void SetToggle(const std::string& path, bool on);
     bool TryDrag(const std::string& path, float value);

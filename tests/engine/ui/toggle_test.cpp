@@ -63,6 +63,8 @@ TEST_F(ToggleTest, TheLastOneOnStaysOnUnlessTheGroupAllowsSwitchingOff) {
     EXPECT_TRUE(T("Group/T0").isOn());
     EXPECT_TRUE(T("Group/T0").PlayerToggle());  // accepted input, refused by the group
     EXPECT_TRUE(T("Group/T0").isOn());
+    EXPECT_FALSE(s.ui.TrySetToggle("Canvas/Group/T0", false));
+    EXPECT_THROW(s.ui.SetToggle("Canvas/Group/T0", false), std::runtime_error);
     EXPECT_THAT(s.reports, IsEmpty());
 
     s.ui.SetToggle("Canvas/Free/F0", true);
