@@ -15,7 +15,7 @@ T& Control(engine::testing::EngineHarness& h, const std::string& path) {
 }
 
 void Refused(const char* what, const std::string& path) {
-    throw std::runtime_error(std::string(what) + " refused: " + path + " is hidden or not interactable");
+    throw std::runtime_error(std::string(what) + " refused at " + path + " (hidden, not interactable, or the control kept its value)");
 }
 
 }  // namespace
