@@ -61,6 +61,7 @@
     e.label.style.fontSize = n.fs + 'px';
     e.label.style.color = css(n.tc);
     e.label.style.fontWeight = n.b ? 'bold' : 'normal';
+    e.label.style.lineHeight = String(1.15 * (n.ls || 1));  // as the layout measures lines
     const lines = document.createElement('div');
     lines.className = 'lines';
     for (const run of TindrelRich.richRuns(n.t, n.rich)) {
@@ -173,7 +174,7 @@
       if (!e.bg) { e.bg = document.createElement('div'); e.bg.className = 'bg'; el.prepend(e.bg); }
       e.bg.style.backgroundColor = css(n.img);
     } else if (e.bg) { e.bg.remove(); e.bg = null; }
-    if (n.k !== 'input' && (!old || old.t !== n.t || old.fs !== n.fs || old.tc !== n.tc || old.al !== n.al || old.rich !== n.rich || old.b !== n.b)) renderText(e, n);
+    if (n.k !== 'input' && (!old || old.t !== n.t || old.fs !== n.fs || old.tc !== n.tc || old.al !== n.al || old.rich !== n.rich || old.b !== n.b || old.ls !== n.ls)) renderText(e, n);
     if (n.k === 'slider' && !e.dragging) renderSlider(e, n);
     if (n.k === 'input') renderInput(e, n);
     if (n.k === 'scroll') e.scrollDirty = e.scrollDirty || !old || old.sq !== n.sq;

@@ -168,6 +168,7 @@ void AppendNodeJson(std::string& out, const UiNode& n) {
         m.Colour("tc", n.textColor);
         m.Uint("al", n.align);
         if (n.bold) m.Bool("b", true);
+        if (n.lineSpacing != 1) m.Number("ls", n.lineSpacing);
     }
     switch (n.kind) {
         case NodeKind::Button:

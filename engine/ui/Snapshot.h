@@ -39,6 +39,7 @@ struct UiNode {
     Rgba textColor{50, 50, 50, 255};
     std::uint8_t align = 0;  // TextAnchor 0..8: upper-left .. lower-right
     bool bold = false;
+    float lineSpacing = 1;
     // Controls.
     bool interactable = true;
     bool isOn = false;

@@ -120,6 +120,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
         n.textColor = ToRgba(text->color);
         n.align = static_cast<std::uint8_t>(text->alignment);
         n.bold = text->bold;
+        n.lineSpacing = text->lineSpacing;
         n.kind = NodeKind::Text;
     }
     if (image || text) n.raycast = (image && image->raycastTarget) || (text && text->raycastTarget);
