@@ -114,12 +114,29 @@ std::vector<Glyph> Layout(std::string_view s, bool rich, float fontSize) {
     return out;
 }
 
+// Advance widths in ems close to the page's CJK font (its Latin part is proportional), rounded up
+// a little: a label measured a bit wide wraps early and never spills out of its box.
 float WidthEm(char32_t c) {
     if (c == ' ') return 0.25f;
-    if (c >= '0' && c <= '9') return 0.55f;
-    if (c >= 'a' && c <= 'z') return 0.52f;
-    if (c >= 'A' && c <= 'Z') return 0.65f;
-    if (c < 0x80) return 0.35f;
+    if (c >= '0' && c <= '9') return 0.57f;
+    if (c == 'i' || c == 'j' || c == 'l') return 0.28f;
+    if (c == 'm') return 0.93f;
+    if (c == 'w') return 0.8f;
+    if (c >= 'a' && c <= 'z') return 0.56f;
+    if (c == 'I') return 0.3f;
+    if (c == 'M' || c == 'W') return 0.88f;
+    if (c >= 'A' && c <= 'Z') return 0.68f;
+    if (c < 0x80) {
+        static const char* narrow = ",.:;'!|`";
+        static const char* brackets = "()[]{}-";
+        for (const char* p = narrow; *p; ++p)
+            if (c == static_cast<char32_t>(*p)) return 0.3f;
+        for (const char* p = brackets; *p; ++p)
+            if (c == static_cast<char32_t>(*p)) return 0.36f;
+        if (c == '%' || c == '@') return 0.95f;
+        if (c == '&') return 0.72f;
+        return 0.6f;  // < = > + / " ? _ # $ * ~ ^ and the rest
+    }
     if ((c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
         (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000)

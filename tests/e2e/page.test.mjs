@@ -61,6 +61,11 @@ test('dragging the slider sets a whole value the game reports back', async () =>
   await page.mouse.move(box.x + box.width * 0.75, box.y + box.height / 2, { steps: 5 });
   await page.mouse.up();
   await page.waitForFunction(() => /人口 7\d\/100/.test(document.querySelector('[data-path="Canvas/Page1/BarText"]').innerText));
+  // The layout measured the wrapped note's height without a browser; the page's lines must fit
+  // in it, and not by leaving most of it empty.
+  const fit = await page.locator(sel('Canvas/Page1/Note')).evaluate((e) => ({
+    box: e.getBoundingClientRect().height, lines: e.querySelector('.lines').getBoundingClientRect().height }));
+  assert.ok(fit.lines <= fit.box + 1 && fit.lines >= fit.box * 0.6, JSON.stringify(fit));
   await page.click(sel('Canvas/Page1/Plus'));
   const before = Number((await textOf('Canvas/Page1/BarText')).match(/\d+/)[0]);
   await page.waitForFunction((n) => document.querySelector('[data-path="Canvas/Page1/BarText"]').innerText === `人口 ${n}/100`, before);
