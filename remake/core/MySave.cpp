@@ -10,6 +10,7 @@
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
 #include "platform/json/Json.h"
+#include "platform/settings/Settings.h"
 #include "remake/core/AchievementSystem.h"
 #include "remake/core/GameController.h"
 #include "remake/core/TimeSystem.h"
@@ -96,6 +97,14 @@ std::string MySave::Problem(const MySave& save) {
 
 void MySave::Init() {
     Debug::Log("MySave Init");
+    // The text that stands in for the checksum is a setting of the run; unset, none does.
+    const std::optional<std::string>& configured = platform::settings::Current().RemakeAcceptedChecksum();
+    if (!configured) {
+        ClearAcceptedCheckText();
+    } else if (!SetAcceptedCheckText(*configured)) {
+        ClearAcceptedCheckText();
+        Debug::LogError("设置 remake.accepted_checksum 不是8个字符，未采用");
+    }
     Instance = std::make_unique<MySave>();
     if (engine::File::Exists(SavePath())) {
         Load();

@@ -310,8 +310,9 @@ public:
     static std::string Serialize(const MySave& save);
     static std::string ComputeCrc(const MySave& save);
 
-    // The 8-character text that the test accepts in place of the checksum. Unset unless the
-    // settings configure one; a value of another length is refused (returns false).
+    // The 8-character text that the test accepts in place of the checksum. Init takes it from
+    // the setting remake.accepted_checksum (unset: none); a value of another length is refused
+    // (returns false).
     static bool SetAcceptedCheckText(const std::string& text);
     static void ClearAcceptedCheckText();
 

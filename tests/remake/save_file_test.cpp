@@ -165,6 +165,11 @@ TEST_F(SaveTest, AcceptedCheckTextIsASetting) {
     const std::string cheat = Replace(Replace(original, original.substr(12, 8), "13572468"), "\"Hour\": 0,",
                                       "\"Hour\": 5,");
     WriteFile(MySave::SavePath(), cheat);
+    auto configure = [](const std::optional<std::string>& value) {
+        platform::settings::Settings s;
+        s.Set("remake.accepted_checksum", value.value_or(""));
+        platform::settings::SetCurrent(s);
+    };
 
     // Unset by default: no text stands in for the checksum.
     MySave::Init();
@@ -173,7 +178,13 @@ TEST_F(SaveTest, AcceptedCheckTextIsASetting) {
 
     EXPECT_FALSE(MySave::SetAcceptedCheckText("1234567"));  // not 8 characters
     EXPECT_FALSE(MySave::SetAcceptedCheckText(""));
-    ASSERT_TRUE(MySave::SetAcceptedCheckText("13572468"));
+
+    // Another configured text does not stand in for this one.
+    configure("24681357");
+    MySave::Init();
+    EXPECT_FALSE(GameController::CRCCheck);
+
+    configure("13572468");
     harness.log().Clear();
     MySave::Init();
     EXPECT_TRUE(GameController::CRCCheck);
@@ -185,6 +196,19 @@ TEST_F(SaveTest, AcceptedCheckTextIsASetting) {
     const std::string written = ReadFile(MySave::SavePath());
     EXPECT_EQ(written.substr(12, 8), foundation::Pallurmono::ToCRC16(written.substr(21)));
     EXPECT_NE(written.substr(12, 8), "13572468");
+
+    // Unset again, the next start no longer takes it.
+    WriteFile(MySave::SavePath(), cheat);
+    configure(std::nullopt);
+    MySave::Init();
+    EXPECT_FALSE(GameController::CRCCheck);
+
+    // Eight bytes but four characters: refused and said, never taken as a checksum.
+    configure("中文ab");
+    harness.log().Clear();
+    MySave::Init();
+    EXPECT_FALSE(GameController::CRCCheck);
+    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "remake.accepted_checksum"));
 }
 
 TEST_F(SaveTest, SaveCloudGivesTheTextSaveWouldWrite) {

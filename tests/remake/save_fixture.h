@@ -12,6 +12,7 @@
 #include "engine/FileSystem.h"
 #include "engine/testing/EngineHarness.h"
 #include "platform/json/Json.h"
+#include "platform/settings/Settings.h"
 #include "remake/core/GameController.h"
 #include "remake/core/MySave.h"
 
@@ -23,12 +24,14 @@ using Tindrel1EX::MySave;
 class SaveTest : public ::testing::Test {
 protected:
     SaveTest() {
+        platform::settings::SetCurrent(platform::settings::Settings{});
         MySave::Instance.reset();
         MySave::ClearAcceptedCheckText();
         GameController::CRCCheck = false;
         GameController::SaveCheck = true;
     }
     ~SaveTest() override {
+        platform::settings::SetCurrent(platform::settings::Settings{});
         MySave::Instance.reset();
         MySave::ClearAcceptedCheckText();
     }
