@@ -94,6 +94,32 @@ TEST_F(LauncherTest, AnExistingAccountIsSignedInWithoutTheDialog) {
     EXPECT_EQ(SceneName(), "SceneTitle");
 }
 
+// Both schedules of the real-name check, the start-up's and a fresh sign-in's, come due half a
+// second later, not sooner.
+TEST_F(LauncherTest, TheRealNameCheckComesDueHalfASecondAfterItIsScheduled) {
+    SignedInEarlier("守时");
+    StartFirstScene();  // scheduled at once by the start-up
+    h.StepSeconds(0.45);
+    EXPECT_EQ(CountLog("Tap已登录"), 1u) << "the lookup finished well before the check";
+    EXPECT_EQ(RealNameService::LastCheckedUser(), "");
+    h.StepSeconds(0.1);
+    EXPECT_EQ(RealNameService::LastCheckedUser(), "守时");
+
+    // Signed out and in again: the sign-in schedules its own check from the moment it finished.
+    ui.Press(kPanel + "TapLogout");
+    h.Step(3);
+    ui.Press(kPanel + "TapLogin");
+    h.Step(2);
+    ui.Type(kDialog + "/Nickname", "准点");
+    ui.Press(kDialog + "/Confirm");
+    for (int i = 0; i < 30 && CountLog("登录成功") == 0; ++i) h.Step(1);
+    ASSERT_EQ(CountLog("登录成功"), 1u);
+    h.StepSeconds(0.45);
+    EXPECT_EQ(RealNameService::LastCheckedUser(), "守时");
+    h.StepSeconds(0.1);
+    EXPECT_EQ(RealNameService::LastCheckedUser(), "准点");
+}
+
 // The account statics key every cloud record and the V2 lock: with a current account they come
 // from the account, and the two preferences are put right.
 TEST_F(LauncherTest, TheCurrentAccountDecidesTheIdentityAndCorrectsThePreferences) {
