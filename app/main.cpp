@@ -18,8 +18,9 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiPublisher.h"
+#include "foundation/Pallurmono.h"
 #include "platform/cloud/CloudStore.h"
-#include "platform/cloud/EmbeddedCloudStore.h"
+#include "platform/cloud/ConfiguredStore.h"
 #include "platform/settings/Settings.h"
 
 extern char** environ;
@@ -77,16 +78,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const settings::Settings& run = settings::Current();
+    foundation::Pallurmono::SetNetTimeAddress(run.NetTimeAddress());
+
     RegisterAllComponents();
     engine::EngineOptions engineOptions;
     engineOptions.assetsRoot = options.assets;
     engineOptions.persistentDataPath = data;
     engine::Engine engine(engineOptions);
     // Store accounts and cloud records of this machine live in the embedded store.
-    const settings::Settings& run = settings::Current();
-    const settings::VersionSeed& seed = run.VersionRecordSeed();
-    platform::cloud::InstallStore(std::make_shared<platform::cloud::EmbeddedCloudStore>(platform::cloud::EmbeddedCloudStore::Options{
-        run.CloudDatabasePath(data), {platform::cloud::VersionRecordSeed(seed.newest, seed.lowest, seed.forced, seed.ranking_size)}, nullptr}));
+    platform::cloud::InstallStore(platform::cloud::OpenConfiguredStore(run, data));
     const std::string scene = options.scene.value_or(kStartScene);
     if (!engine.LoadSceneNow(scene)) {
         std::cerr << "tindrel: no scene named \"" << scene << "\" in " << options.assets << "\n";

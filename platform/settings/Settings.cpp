@@ -92,7 +92,7 @@ Settings::Settings()
       server_address_("https://store.tindrel.invalid"),
       region_("China"),
       v2_account_id_("9ce1b7a3f08d6e2c5b4a7f19"),
-      net_time_address_(""),
+      net_time_address_("https://www.baidu.com/"),
       cloud_kind_("embedded"),
       cloud_database_("cloud.sqlite3"),
       realname_code_(500) {}

@@ -11,8 +11,9 @@
 //   store.server_address         text   https://store.tindrel.invalid
 //   store.region                 text   China
 //   v2.account_id                text   9ce1b7a3f08d6e2c5b4a7f19   (the one account that opens V2)
-//   net_time.address             text   ""   (empty: no request is made; the time check fails
-//                                              at once, which the game treats as no network)
+//   net_time.address             text   https://www.baidu.com/   (an HTTPS site whose answers carry
+//                                              a "Date" header; empty: no request is made and the
+//                                              time check fails at once, as with no network)
 //   cloud.kind                   text   embedded   (the only kind so far)
 //   cloud.database               text   cloud.sqlite3   (relative paths are inside the data folder)
 //   cloud.version.newest         int    35

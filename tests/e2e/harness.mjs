@@ -24,7 +24,9 @@ export async function startGame(scene = 'UiDemo', extra = []) {
   const bin = process.env.TINDREL_BIN || join(here, '../../build/app/tindrel');
   if (!existsSync(bin)) throw new Error(`No program at ${bin}: build it first`);
   const data = mkdtempSync(join(tmpdir(), 'tindrel-e2e-'));
-  const child = spawn(bin, ['--no-open', '--port', '0', '--data', data, '--scene', scene, ...extra], {
+  // No network time during tests: the machine reaches nothing but loopback.
+  const args = ['--no-open', '--port', '0', '--data', data, '--scene', scene, '--set', 'net_time.address=', ...extra];
+  const child = spawn(bin, args, {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   let out = '', err = '';

@@ -50,7 +50,7 @@ TEST_F(SettingsFile, FirstStartCreatesOwnerOnlyFileWithDefaults) {
   EXPECT_EQ(s.StoreClientToken(), kDefaultToken);
   EXPECT_EQ(s.StoreRegion(), "China");
   EXPECT_EQ(s.V2AccountId(), "9ce1b7a3f08d6e2c5b4a7f19");
-  EXPECT_EQ(s.NetTimeAddress(), "");
+  EXPECT_EQ(s.NetTimeAddress(), "https://www.baidu.com/");
   EXPECT_EQ(s.CloudStoreKind(), CloudKind::Embedded);
   EXPECT_EQ(s.CloudDatabasePath("/d"), fs::path("/d/cloud.sqlite3"));
   EXPECT_EQ(s.VersionRecordSeed(), (VersionSeed{35, 35, 35, 10}));
