@@ -79,6 +79,7 @@ TEST(Clock, SpeedFallsBackToOneWithItsTwoMessages) {
         {"bank equal to the factor", 10, false, 1, "离线时间不足，加速结束"},
         {"bank below the factor", 3, false, 1, "离线时间不足，加速结束"},
         {"negative stock", 5000, true, 1, "有资源为负数，禁止加速"},
+        {"negative stock but the bank too small", 10, true, 1, "离线时间不足，加速结束"},
         {"enough and nothing negative", 11, false, 10, ""},
     };
     for (const Case& c : cases) {
@@ -108,6 +109,28 @@ TEST(Clock, TheSixtiethTickSavesBeforeItsProduction) {
     EXPECT_EQ(file["Builds"][3]["Amount"], wood59);
     EXPECT_GT(w.b(3).Amount, wood59);
     EXPECT_EQ(w.time().AutoSaveTimer, 0);
+}
+
+TEST(Calendar, LoadingTheCalendarRunsNoRule) {
+    EconomyWorld w;
+    EconomyArch::DestroyForTests();
+    w.save().Year = 3;
+    w.save().Month = 7;
+    w.save().Day = 12;
+    w.save().Hour = 5;
+    w.b(0).AutoLevel = true;  // a day rule would expand the hut
+    w.b(1).Amount = 1e6;
+    w.b(2).Amount = 1e6;
+    w.b(4).Amount = -1000;  // a month rule would grow this debt
+    EconomyArch::Interface();
+    w.net.Answer(w.harness.clock().Now());
+    EXPECT_EQ(w.time().Year.Value(), 3);
+    EXPECT_EQ(w.time().Month.Value(), 7);
+    EXPECT_EQ(w.time().Day.Value(), 12);
+    EXPECT_EQ(w.time().Hour.Value(), 5);
+    EXPECT_EQ(w.b(0).Max, 10);
+    EXPECT_EQ(w.b(4).Amount, -1000);
+    EXPECT_EQ(w.time().MessageBoxTimer.Value(), 5.0f);
 }
 
 TEST(Calendar, HourWrapsIntoTheDay) {
