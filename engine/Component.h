@@ -22,6 +22,8 @@
 // - Delayed calls by name: a behaviour registers its invokable methods under a name; Invoke
 //   schedules one call after a delay of game time; due calls run in the frame's delayed-call
 //   phase in due order (ties: order of Invoke). They run whether the object is active or not.
+//   A call cancelled by an earlier call of the same phase does not run; a call made while the
+//   phase runs waits for a later frame, even with no delay.
 //   Invoking a name that was never registered logs an error and schedules nothing.
 
 #include <cstdint>

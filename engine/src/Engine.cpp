@@ -210,14 +210,20 @@ void Engine::Impl::RunAwakePass(GameObject* root) {
 }
 
 void Engine::Impl::RunDelayedCalls() {
-    std::vector<InvokeEntry> due;
-    std::vector<InvokeEntry> later;
-    for (auto& e : invokes) (e.dueNs <= timeNs ? due : later).push_back(std::move(e));
-    invokes = std::move(later);
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
-        return a.dueNs != b.dueNs ? a.dueNs < b.dueNs : a.seq < b.seq;
-    });
-    for (auto& e : due) {
+    // One due call at a time, taken out of the list just before it runs: a call may cancel (or
+    // destroy the target of) another call due in this same phase. Calls scheduled while the
+    // phase runs wait for the next frame, even with no delay.
+    const std::uint64_t seqLimit = invokeSeq;
+    for (;;) {
+        auto next = invokes.end();
+        for (auto it = invokes.begin(); it != invokes.end(); ++it) {
+            if (it->dueNs > timeNs || it->seq >= seqLimit) continue;
+            if (next == invokes.end() || it->dueNs < next->dueNs || (it->dueNs == next->dueNs && it->seq < next->seq))
+                next = it;
+        }
+        if (next == invokes.end()) return;
+        InvokeEntry e = std::move(*next);
+        invokes.erase(next);
         Behaviour* b = e.target.get();
         if (!b || b->destroyPending()) continue;
         std::function<void()> method;

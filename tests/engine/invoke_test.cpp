@@ -105,4 +105,24 @@ TEST_F(InvokeTest, ExceptionInACallIsLoggedAndOtherCallsRun) {
     EXPECT_EQ(c->calls[0].first, "Other");
 }
 
+TEST_F(InvokeTest, ACallCanCancelOrDestroyTheTargetOfAnotherCallDueInTheSameFrame) {
+    // Both the canceller and the victims are due in the same frame.
+    Caller* other = GameObject::Create("Other")->AddComponent<Caller>();
+    c->RegisterInvokable("CancelMine", [this] { c->CancelInvoke("Again"); });
+    c->RegisterInvokable("KillOther", [other] { Destroy(&other->gameObject()); });
+    c->RegisterInvokable("Rearm", [this] { c->Invoke("CallAnti", 0.0f); });
+    c->Invoke("CancelMine", 0.1f);
+    c->Invoke("KillOther", 0.1f);
+    c->Invoke("Rearm", 0.1f);
+    c->Invoke("Again", 0.1f);
+    other->Invoke("Other", 0.1f);
+    h.Step(1, 0.2f);
+    EXPECT_TRUE(c->calls.empty());  // "Again" was cancelled; the re-armed call waits a frame
+    EXPECT_TRUE(other->calls.empty());
+    EXPECT_TRUE(c->IsInvoking("CallAnti"));
+    h.Step(1, 0.02f);
+    ASSERT_EQ(c->calls.size(), 1u);
+    EXPECT_EQ(c->calls[0].first, "CallAnti");
+}
+
 }  // namespace

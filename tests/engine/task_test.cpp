@@ -28,10 +28,11 @@ Task<int> DelayThenBackground(Trace& t) {
     co_await Delay(0.5f);
     t.Note("after delay");
     std::thread::id worker;
-    const int v = co_await RunInBackground([&worker] {
+    auto job = RunInBackground([&worker] {
         worker = std::this_thread::get_id();
         return 41;
     });
+    const int v = co_await job;
     t.Note(worker != t.mainThread ? "job ran on a worker" : "job ran on main");
     t.Note("after job");
     co_return v + 1;
@@ -68,7 +69,8 @@ Task<int> Inner(bool fail) {
 
 Task<std::string> Outer(bool fail) {
     try {
-        const int v = co_await Inner(fail);
+        Task<int> inner = Inner(fail);
+        const int v = co_await inner;
         co_return "value " + std::to_string(v);
     } catch (const std::exception& e) {
         co_return std::string("caught ") + e.what();
@@ -93,7 +95,8 @@ Task<> FailsLater(std::string what) {
 }
 
 Task<int> JobThrows() {
-    co_return co_await RunInBackground([]() -> int { throw std::runtime_error("worker failed"); });
+    auto job = RunInBackground([]() -> int { throw std::runtime_error("worker failed"); });
+    co_return co_await job;
 }
 
 TEST(Tasks, UnhandledErrorsGoToTheDebugLog) {
