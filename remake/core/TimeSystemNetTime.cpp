@@ -73,7 +73,8 @@ engine::Task<void> TimeSystem::RunNetTimeCheck(std::shared_ptr<Anchor> anchor) {
     } finish{anchor};
 
     // A failure leaves this task with its error, which the engine logs; the game is untouched.
-    const engine::DateTime net = co_await WithTimeout(AskNetwork(), kNetTimeTimeoutSeconds);
+    engine::Task<engine::DateTime> answer = WithTimeout(AskNetwork(), kNetTimeTimeoutSeconds);  // a local: see engine/Task.h
+    const engine::DateTime net = co_await answer;
     TimeSystem* self = anchor->owner;
     if (!self) co_return;
     const std::int64_t netSeconds = net.Ticks() / engine::TimeSpan::TicksPerSecond;
