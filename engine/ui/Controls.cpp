@@ -80,6 +80,8 @@ void Toggle::Set(bool value, bool notify) {
     if (ToggleGroup* g = group_.get()) {
         if (isOn_) {
             g->NotifyToggleOn(this, notify);
+            // A listener of the group may have switched this one back; that change reported itself.
+            if (isOn_ != value) return;
         } else if (!g->allowSwitchOff && !g->AnyTogglesOn()) {
             isOn_ = true;  // the last one on stays on: no change, nothing to report
             return;
@@ -145,6 +147,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     // A copy: listeners may change the group while we walk it.
     for (Toggle* t : toggles()) {
+        if (!toggle->isOn_) return;  // a listener switched it off again: the group is settled
         if (t == toggle || !t->isOn_) continue;
         if (notify) {
             t->isOn_ = false;

@@ -11,6 +11,7 @@
 //   with its report, then reports the one turned on. Turning the last one off is refused (the value
 //   stays on, nothing is reported) unless the group allows switching off. Listeners may set
 //   toggles again while they run; those changes nest and finish before the outer report goes on.
+//   When a nested change has already switched the toggle back, the outer change reports nothing.
 // - Slider: value is clamped into [minValue, maxValue] and, with wholeNumbers, rounded to the
 //   nearest whole number (halves to even); a change after clamping is reported, none otherwise.
 //   Changing minValue, maxValue or wholeNumbers clamps the value again, with its report.

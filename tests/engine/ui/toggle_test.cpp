@@ -97,6 +97,18 @@ TEST_F(ToggleTest, HandlerOfTheToggleTurnedOffMaySetTogglesToo) {
     EXPECT_THAT(s.reports, ElementsAre("T0:0", "F1:1", "T2:1"));
 }
 
+TEST_F(ToggleTest, ANestedChangeThatUndoesTheOuterOneEndsItsReport) {
+    // T0's report turns T1 on, which turns the just-switched T2 off again: T2 ends where it
+    // began, and its off is reported once, by the nested change.
+    T("Group/T0").onValueChanged.AddListener([&](bool on) {
+        if (!on) T("Group/T1").SetIsOn(true);
+    });
+    T("Group/T2").SetIsOn(true);
+    EXPECT_THAT(s.reports, ElementsAre("T0:0", "T2:0", "T1:1"));
+    EXPECT_TRUE(T("Group/T1").isOn());
+    EXPECT_FALSE(T("Group/T2").isOn());
+}
+
 TEST_F(ToggleTest, WithoutNotifyKeepsTheGroupExclusiveAndSilent) {
     T("Group/T1").SetIsOnWithoutNotify(true);
     EXPECT_TRUE(T("Group/T1").isOn());
