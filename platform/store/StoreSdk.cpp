@@ -25,8 +25,10 @@ State& S() {
   return state;
 }
 
+constexpr const char* kNotInitialisedText = "商店SDK尚未初始化";
+
 void RequireInit() {
-  if (!S().initialised) throw StoreError(kNotInitialised, "商店SDK尚未初始化");
+  if (!S().initialised) throw StoreError(kNotInitialised, kNotInitialisedText);
 }
 
 std::filesystem::path SessionFile() {
@@ -128,8 +130,19 @@ engine::Task<std::optional<StoreAccount>> StoreSdk::GetCurrentUser() {
 }
 
 engine::Task<StoreAccount> StoreSdk::Login() {
-  RequireInit();
-  if (S().dialog) throw StoreError(kLoginInProgress, "登录进行中");
+  // Refused at once (so a second flow never opens a second dialog), answered later like
+  // every other request.
+  std::optional<StoreError> refused;
+  if (!S().initialised) {
+    refused.emplace(kNotInitialised, kNotInitialisedText);
+  } else if (S().dialog) {
+    refused.emplace(kLoginInProgress, "登录进行中");
+  }
+  if (refused) {
+    auto later = Later();
+    co_await later;
+    throw *refused;
+  }
 
   auto choice = std::make_shared<engine::TaskCompletionSource<std::string>>();
   engine::Task<std::string> chosen = choice->GetTask();

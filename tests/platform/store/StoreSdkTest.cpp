@@ -109,6 +109,7 @@ TEST_F(StoreSdkTest, AConfirmWithoutANicknameKeepsTheDialogOpen) {
   EXPECT_EQ(ui_.Label(kDialog + "/Hint"), "昵称不能为空");
   // A second flow while this one is open is refused.
   Task<StoreAccount> second = StoreSdk::Login();
+  EXPECT_FALSE(second.IsCompleted());  // refused later, like every answer
   EXPECT_EQ(ErrorCode(second), kLoginInProgress);
   ui_.Type(kDialog + "/Nickname", "阿花");
   ui_.Submit(kDialog + "/Nickname");  // Enter confirms too
@@ -175,6 +176,7 @@ TEST_F(StoreSdkTest, FailuresCarryCodes) {
   Task<std::optional<StoreAccount>> before = StoreSdk::GetCurrentUser();
   EXPECT_EQ(ErrorCode(before), kNotInitialised);
   Task<StoreAccount> login_before = StoreSdk::Login();
+  EXPECT_FALSE(login_before.IsCompleted());
   EXPECT_EQ(ErrorCode(login_before), kNotInitialised);
 }
 
