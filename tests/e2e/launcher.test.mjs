@@ -37,6 +37,17 @@ test('a first start opens the store sign-in dialog over the first scene', async 
   await page.screenshot({ path: join(outDir, 'launcher-sign-in.png') });
 });
 
+test('cancelling the dialog keeps the way in closed, and the login button opens it again', async () => {
+  await page.click(sel(dialog + '/Cancel'));
+  await page.waitForSelector(sel('StoreSignIn'), { state: 'detached' });
+  for (let i = 0; i < 50 && !game.log().includes('登录取消'); ++i) await page.waitForTimeout(100);
+  assert.match(game.log(), /encounter exception:80002/);
+  await page.waitForSelector(sel('Canvas/MainPanel/TapLogin'));
+  assert.equal(await page.locator(sel('Canvas/MainPanel/BtnEnter')).count(), 0);
+  await page.click(sel('Canvas/MainPanel/TapLogin'));
+  await page.waitForSelector(sel(dialog + '/Nickname') + ' input');
+});
+
 test('signing in shows the player and the enter button', async () => {
   const input = page.locator(sel(dialog + '/Nickname') + ' input');
   await input.fill('小村长');
