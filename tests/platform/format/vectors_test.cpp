@@ -39,7 +39,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     }
 }
 
-// The spec goes into a composite format, so its braces are doubled.
+// The format specifier goes into a composite format, so its braces are doubled.
 std::string Placeholder(const std::string& spec) {
     if (spec.empty()) return "{0}";
     std::string escaped;
