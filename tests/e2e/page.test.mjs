@@ -66,9 +66,10 @@ test('dragging the slider sets a whole value the game reports back', async () =>
   const fit = await page.locator(sel('Canvas/Page1/Note')).evaluate((e) => ({
     box: e.getBoundingClientRect().height, lines: e.querySelector('.lines').getBoundingClientRect().height }));
   assert.ok(fit.lines <= fit.box + 1 && fit.lines >= fit.box * 0.6, JSON.stringify(fit));
-  await page.click(sel('Canvas/Page1/Plus'));
+  // Read the value before the tap: the tap's answer may arrive at any moment after it.
   const before = Number((await textOf('Canvas/Page1/BarText')).match(/\d+/)[0]);
-  await page.waitForFunction((n) => document.querySelector('[data-path="Canvas/Page1/BarText"]').innerText === `人口 ${n}/100`, before);
+  await page.click(sel('Canvas/Page1/Plus'));
+  await page.waitForFunction((n) => document.querySelector('[data-path="Canvas/Page1/BarText"]').innerText === `人口 ${n}/100`, before + 1);
 });
 
 test('typing a name and pressing Enter greets', async () => {
