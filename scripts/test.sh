@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --with-browser
-scripts/build.sh
+scripts/build.sh -DTINDREL_TESTS=ON -DTINDREL_BENCH=ON
 build_dir=${TINDREL_BUILD_DIR:-build}
 if [[ -x tests/e2e/run.sh ]]; then
   tests/e2e/run.sh "$build_dir"
