@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the GoogleTest programs through CTest,
-# then the browser tests (Playwright driving Debian's Chromium).
+# Installs what is missing, builds, and runs every test: the browser tests (Playwright driving
+# Debian's Chromium), then the GoogleTest programs through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --with-browser
@@ -9,4 +9,4 @@ build_dir=${TINDREL_BUILD_DIR:-build}
 if [[ -x tests/e2e/run.sh ]]; then
   tests/e2e/run.sh "$build_dir"
 fi
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$(nproc)"
