@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "app/UiDemo.h"
+#include "classic/rules/AutoAddScripts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Register.h"
 #include "launcher/Register.h"
@@ -13,6 +14,7 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<UiDemo>("UiDemo");
     launcher::RegisterLauncherComponents();
     Tindrel1EX::RegisterRemakeComponents();
+    tindrel1::RegisterClassicRulesComponents();
     // The game's libraries register their behaviours here as they arrive.
 }
 

@@ -1,0 +1,98 @@
+#pragma once
+// The classic chapter's central behaviour: start-up, the clock and its tick, production rates,
+// stock updates, storage caps, arrivals, offline progress, integrity marks, territory.
+//
+// - Creation step: registers its four handlers, makes a fresh record and loads the save file, or
+//   starts a new game (first, last and current stamps = now). A file that cannot be read is kept
+//   aside by SingleSave::Load and a new game starts; the first frame logs it.
+// - First-frame step: tuning values, the 21 rate keys, the first recomputations, the start checks
+//   (file-time test, offline credit, device check), the start messages, the territory. It runs
+//   before the interface's first frame because the bootstrap adds Main first.
+// - Every fixed step adds timerAdd to timerSec; at 5000 one tick (one game hour) runs.
+// - SaveCheck is static: once false (clock set back, a newer cloud record, a file that could not
+//   be kept aside), no save is written until the program ends, across visits of the scene.
+// - Quitting (and ExitGameEvent) saves, asks the program to quit, then logs "Save & EXIT".
+// Time stamps are whole seconds since 2022-01-01 00:00:00 local time, nearest second with halves
+// to even; a time outside the 32-bit range throws std::overflow_error.
+// Main thread only.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "classic/rules/Records.h"
+#include "engine/DateTime.h"
+#include "foundation/SingletonMono.h"
+#include "platform/cloud/CloudObject.h"
+
+namespace tindrel1 {
+
+class Main : public foundation::SingletonMono<Main> {
+public:
+    std::optional<platform::cloud::CloudObject> LCData0;
+    std::map<int, HumanData> Hums;
+    std::map<int, ResData> Ress;
+    std::map<int, BuildData> Builds;
+    static inline bool SaveCheck = true;
+    bool dataCheck = false;
+    bool gaming = false;
+    bool newGame = true;
+    int timedelta = 0;
+    bool firstTimeDelta = true;
+    float timerSec = 0;
+    float timerAdd = 100;
+    std::map<int, double> ResGetSpeed;
+    std::string CloudText;
+
+    static int GetTimeStamp(engine::DateTime dateTime);
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    // Start-up (MainStartup.cpp).
+    void DictionarySettings();
+    void TenTimes();
+    void GameStart();
+    void SaveAndExit();
+
+    // Clock (MainClock.cpp).
+    void YearCalc();
+    void TimerSecond();
+    void CalcTime();
+    void TimerDay();
+    void TimerMonth() {}
+    void TimerYear();
+
+    // Offline progress and integrity marks (MainOffline.cpp).
+    void OffLineAndDataCheck();
+    void OffLineResCalc();
+
+    // Head counts and rates (MainRates.cpp).
+    void OnCalcHumAmount();
+    void OnResGetSpeedCalc();
+    void ShowHumSumText();
+
+    // Hourly stock update and caps (MainStocks.cpp).
+    void AddRes();
+    void ResFull();
+
+    // Territory and chances (MainTerritory.cpp).
+    void CalcTotalArea();
+    void OnVicChanceCalc();
+
+    // Cloud record (MainCloud.cpp).
+    void CheckLC();
+
+private:
+    // The rate of a key; 0 for a key the map does not hold (only before the first frame).
+    double Rate(int key) const;
+    void GrowStores();
+    bool registered_ = false;  // the live instance, with its handlers on the bus
+    bool fileKeptAside_ = false;
+    bool stampFailureLogged_ = false;
+};
+
+}  // namespace tindrel1
