@@ -2,6 +2,7 @@
 
 #include "app/UiDemo.h"
 #include "classic/rules/AutoAddScripts.h"
+#include "chapter_two/core/ChapterTwoComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Register.h"
 #include "launcher/Register.h"
@@ -15,6 +16,7 @@ void RegisterAllComponents() {
     launcher::RegisterLauncherComponents();
     Tindrel1EX::RegisterRemakeComponents();
     tindrel1::RegisterClassicRulesComponents();
+    tindrel2::RegisterChapterTwoComponents();
     // The game's libraries register their behaviours here as they arrive.
 }
 

@@ -1,0 +1,93 @@
+#include "chapter_two/core/T2Save.h"
+
+#include "chapter_two/core/T2Controller.h"
+#include "chapter_two/core/T2UIStatics.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/FileSystem.h"
+#include "foundation/Pallurmono.h"
+#include "platform/format/Convert.h"
+#include "platform/json/Json.h"
+
+namespace tindrel2 {
+
+using engine::Debug;
+
+std::string T2Save::Path() { return engine::Application::persistentDataPath() + "/第二章/"; }
+std::string T2Save::FilePath() { return Path() + "/T2Data.txt"; }
+
+namespace {
+template <class T>
+T* Lookup(IntMap<T>& map, int key) {
+    return map.contains(key) ? &map.at(key) : nullptr;
+}
+}  // namespace
+
+BuildData* T2Save::Build(int key) { return Lookup(BuildList, key); }
+ResData* T2Save::Res(int key) { return Lookup(ResList, key); }
+UnlockData* T2Save::Unlock(int key) { return Lookup(UnlockList, key); }
+UpgradeData* T2Save::Upgrade(int key) { return Lookup(UpgradeList, key); }
+double T2Save::Stock(int key) const { return ResList.contains(key) ? ResList.at(key).Amount : 0; }
+
+std::string T2Save::Serialize(const T2Save& save) {
+    return platform::json::write(save, platform::json::Layout::Indented);
+}
+
+std::string T2Save::ComputeCrc(const T2Save& save) {
+    const std::string text = Serialize(save);
+    return foundation::Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(text, kCheckedFrom));
+}
+
+void T2Save::Init() { Instance = std::make_unique<T2Save>(); }
+
+void T2Save::NewData() { Debug::Log("新建存档"); }
+
+T2Save::LoadResult T2Save::LoadData() {
+    auto record = std::make_unique<T2Save>();
+    try {
+        const std::string text = platform::json::decode_file_text(engine::File::ReadAllText(FilePath()));
+        if (!platform::json::read_into(*record, text)) {
+            Debug::LogError("存档不是记录：" + FilePath());
+            return LoadResult::Unreadable;
+        }
+    } catch (const engine::IOError& e) {
+        Debug::LogError(e.what());
+        return LoadResult::Unreadable;
+    } catch (const platform::json::ReadError& e) {
+        Debug::LogError(std::string("存档无法读取：") + e.what());
+        return LoadResult::Unreadable;
+    }
+    Instance = std::move(record);
+    T2Save& save = *Instance;
+    T2Controller* controller = T2Controller::Instance();
+
+    // Older layouts are checked by their own layout classes, which are not here yet: until then
+    // they are refused like every layout the loader does not know.
+    if (save.version != kVersion) return LoadResult::Refused;
+
+    const std::string computed = ComputeCrc(save);
+    Debug::Log(computed);
+    Debug::Log(save.crc);
+    const bool passed = computed == save.crc;
+    if (controller) controller->crcCheck = passed;
+    if (!passed) T2UIStatics::MC.Execute("6号检测不通过");
+    save.loadtime += 1;
+    return passed ? LoadResult::Passed : LoadResult::Failed;
+}
+
+bool T2Save::SaveData() {
+    T2Save& save = *Instance;
+    save.crc = ComputeCrc(save);
+    const std::string text = Serialize(save);
+    try {
+        if (!engine::Directory::Exists(Path())) engine::Directory::CreateDirectory(Path());
+        engine::File::WriteAllText(FilePath(), text + "\n");
+    } catch (const engine::IOError& e) {
+        Debug::LogError(std::string("存档写入失败：") + e.what());
+        return false;
+    }
+    Debug::Log("已保存" + save.crc);
+    return true;
+}
+
+}  // namespace tindrel2
