@@ -23,10 +23,15 @@ void MSGManager::Awake() {
 }
 
 void MSGManager::AddMsg(std::string_view content) {
+    if (CurrentText.size() != unitsForBytes_) units_ = platform::format::Utf16Length(CurrentText);
     CurrentText += '\n';
     CurrentText += content;
-    if (platform::format::Utf16Length(CurrentText) > kLongest)
+    units_ += 1 + platform::format::Utf16Length(content);
+    if (units_ > kLongest) {
         CurrentText = std::string(platform::format::Utf16DropPrefix(CurrentText, kDropped));
+        units_ = platform::format::Utf16Length(CurrentText);
+    }
+    unitsForBytes_ = CurrentText.size();
     if (!MsgText) return;
     MsgText->SetText(CurrentText);
     // Follow the newest line, as a log does.

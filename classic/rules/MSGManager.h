@@ -28,6 +28,12 @@ public:
 
     // AddMsg on the live log; the debug log when the scene has none.
     static void Post(std::string_view content);
+
+private:
+    // UTF-16 length of CurrentText as AddMsg last left it, so a line costs its own length only;
+    // counted afresh when the text was changed elsewhere.
+    std::size_t units_ = 0;
+    std::size_t unitsForBytes_ = 0;
 };
 
 }  // namespace tindrel1

@@ -133,38 +133,44 @@ HumanData* SingleSave::Hum(int number) {
 }
 
 ResData* SingleSave::Res(int number) {
-    ResData* table[4][6] = {{&res0, &res1, &res2, &res3, &res4, &res5},
-                            {&res10, &res11, &res12, &res13, &res14, &res15},
-                            {&res20, &res21, &res22, &res23, &res24, &res25},
-                            {&res30, &res31, &res32, &res33, &res34, &res35}};
+    using S = SingleSave;
+    static constexpr ResData S::*table[4][6] = {{&S::res0, &S::res1, &S::res2, &S::res3, &S::res4, &S::res5},
+                                                 {&S::res10, &S::res11, &S::res12, &S::res13, &S::res14, &S::res15},
+                                                 {&S::res20, &S::res21, &S::res22, &S::res23, &S::res24, &S::res25},
+                                                 {&S::res30, &S::res31, &S::res32, &S::res33, &S::res34, &S::res35}};
     if (number < 0 || number >= 36 || number % 10 > 5) return nullptr;
-    return table[number / 10][number % 10];
+    return &(this->*table[number / 10][number % 10]);
 }
 
 BuildData* SingleSave::Build(int number) {
-    BuildData* table[10][6] = {{&build0, &build1, &build2, &build3, &build4, &build5},
-                               {&build10, &build11, &build12, &build13, &build14, &build15},
-                               {&build20, &build21, &build22, &build23, &build24, &build25},
-                               {&build30, &build31, &build32, &build33, &build34, &build35},
-                               {},
-                               {},
-                               {},
-                               {},
-                               {&build80, &build81, &build82, &build83, nullptr, nullptr},
-                               {&build90, &build91, &build92, &build93, &build94, &build95}};
+    using S = SingleSave;
+    static constexpr BuildData S::*table[10][6] = {
+        {&S::build0, &S::build1, &S::build2, &S::build3, &S::build4, &S::build5},
+        {&S::build10, &S::build11, &S::build12, &S::build13, &S::build14, &S::build15},
+        {&S::build20, &S::build21, &S::build22, &S::build23, &S::build24, &S::build25},
+        {&S::build30, &S::build31, &S::build32, &S::build33, &S::build34, &S::build35},
+        {},
+        {},
+        {},
+        {},
+        {&S::build80, &S::build81, &S::build82, &S::build83, nullptr, nullptr},
+        {&S::build90, &S::build91, &S::build92, &S::build93, &S::build94, &S::build95}};
     if (number < 0 || number >= 96 || number % 10 > 5) return nullptr;
-    return table[number / 10][number % 10];
+    const auto member = table[number / 10][number % 10];
+    return member ? &(this->*member) : nullptr;
 }
 
 FightData* SingleSave::Fight(int number) {
-    FightData* table[6] = {&fight0, &fight1, &fight2, &fight3, &fight4, &fight5};
-    return number >= 0 && number < 6 ? table[number] : nullptr;
+    using S = SingleSave;
+    static constexpr FightData S::*table[6] = {&S::fight0, &S::fight1, &S::fight2, &S::fight3, &S::fight4, &S::fight5};
+    return number >= 0 && number < 6 ? &(this->*table[number]) : nullptr;
 }
 
 UpgradeData* SingleSave::Upgrade(int number) {
-    UpgradeData* table[9] = {&upgrade0, &upgrade1, &upgrade2, &upgrade3, &upgrade4,
-                             &upgrade5, &upgrade6, &upgrade7, &upgrade8};
-    return number >= 0 && number < 9 ? table[number] : nullptr;
+    using S = SingleSave;
+    static constexpr UpgradeData S::*table[9] = {&S::upgrade0, &S::upgrade1, &S::upgrade2, &S::upgrade3, &S::upgrade4,
+                                                  &S::upgrade5, &S::upgrade6, &S::upgrade7, &S::upgrade8};
+    return number >= 0 && number < 9 ? &(this->*table[number]) : nullptr;
 }
 
 int SingleSave::PeopleSum() const {
