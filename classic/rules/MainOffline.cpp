@@ -20,8 +20,13 @@ void Main::OffLineAndDataCheck() {
     bool failed = false;
     if (dataCheck) {
         if (s.min > 0) Debug::Log("存档已被复制或修改");
-        const int written = GetTimeStamp(engine::File::GetLastWriteTime(SingleSave::Path()));
-        if (std::llabs(static_cast<long long>(written) - s.timeStamp) > 9 || !SaveCheck) {
+        // A write time beyond the stamp range cannot match the stamp inside: the test fails.
+        long long written = s.timeStamp + 10LL;
+        try {
+            written = GetTimeStamp(engine::File::GetLastWriteTime(SingleSave::Path()));
+        } catch (const std::exception&) {
+        }
+        if (std::llabs(written - s.timeStamp) > 9 || !SaveCheck) {
             if (s.min < INT32_MAX) s.min += 1;
             Debug::Log("存档已被复制或修改");
             failed = true;
