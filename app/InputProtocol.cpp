@@ -27,6 +27,21 @@ NodeKind KindFor(UiInput::Type type) {
     return NodeKind::Rect;
 }
 
+std::optional<ScreenSize> ParseScreen(std::string_view body) {
+    if (body.size() > 256) return std::nullopt;
+    nlohmann::json j = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    auto side = [&j](const char* key) -> int {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_number_unsigned()) return 0;
+        std::uint64_t v = it->get<std::uint64_t>();
+        return v >= 1 && v <= 100000 ? static_cast<int>(v) : 0;
+    };
+    ScreenSize s{side("w"), side("h")};
+    if (s.width == 0 || s.height == 0) return std::nullopt;
+    return s;
+}
+
 ParsedInput ParseInput(std::string_view body) {
     if (body.size() > kMaxInputBytes) return Refuse("message too large");
     nlohmann::json j = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);

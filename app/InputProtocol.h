@@ -7,6 +7,9 @@
 //   {"type":"submit","id":N,"text":"..."}    Enter in an input field
 // Anything else (unknown type, missing or mistyped member, extra size) is refused with a reason;
 // a refused message changes nothing.
+//
+// The page's screen, sent on load and whenever the window changes: {"w":390,"h":844}, whole CSS
+// pixels from 1 to 100000.
 
 #include <optional>
 #include <string>
@@ -25,6 +28,11 @@ struct ParsedInput {
 };
 
 ParsedInput ParseInput(std::string_view body);
+
+struct ScreenSize {
+    int width = 0, height = 0;
+};
+std::optional<ScreenSize> ParseScreen(std::string_view body);
 // The node kind an input needs.
 engine::ui::NodeKind KindFor(engine::ui::UiInput::Type type);
 

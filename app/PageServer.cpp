@@ -217,6 +217,14 @@ void PageServer::Routes() {
             [this](bool) { streams_.fetch_sub(1); });
     });
 
+    server_->Post("/api/screen", [this](const httplib::Request& req, httplib::Response& res) {
+        std::optional<ScreenSize> size = ParseScreen(req.body);
+        if (!size) return Fail(res, 400, "not a screen size");
+        if (options_.onScreen) options_.onScreen(*size);
+        res.status = 202;
+        res.set_content("{}", "application/json");
+    });
+
     server_->Post("/api/input", [this](const httplib::Request& req, httplib::Response& res) {
         ParsedInput p = ParseInput(req.body);
         if (!p.input) return Fail(res, 400, p.error);

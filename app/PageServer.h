@@ -15,6 +15,7 @@
 //   POST /api/input       one input message (InputProtocol.h); 202 when queued, 400 when
 //                         malformed, 404 when the node is not on screen, 409 when the node is of
 //                         another kind
+//   POST /api/screen      the page's screen size (InputProtocol.h); 202 or 400
 // - The HTTP threads only read the store and queue input; the game runs on the main thread.
 
 #include <atomic>
@@ -24,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include "app/InputProtocol.h"
 #include "app/RequestGuard.h"
 #include "engine/ui/TreeStore.h"
 #include "engine/ui/UiPublisher.h"
@@ -40,6 +42,7 @@ struct PageServerOptions {
     std::filesystem::path webRoot;
     std::string token;
     int maxStreams = 6;  // event streams and waiting tree requests open at once
+    std::function<void(ScreenSize)> onScreen;  // called on an HTTP thread
 };
 
 class PageServer {

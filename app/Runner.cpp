@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Screen.h"
 
 namespace tindrel::app {
 
@@ -17,6 +18,15 @@ void Runner::Submit(engine::ui::UiInput input) {
     {
         std::lock_guard lock(mutex_);
         inputs_.push_back(std::move(input));
+    }
+    wake_.notify_one();
+}
+
+void Runner::SetScreen(int width, int height) {
+    {
+        std::lock_guard lock(mutex_);
+        screenWidth_ = width;
+        screenHeight_ = height;
     }
     wake_.notify_one();
 }
@@ -36,12 +46,16 @@ void Runner::Run() {
         // Wake at least every 100 ms so a quit request from a signal is noticed soon.
         auto due = last + std::chrono::duration_cast<Clock::duration>(period);
         std::vector<engine::ui::UiInput> inputs;
+        int screenWidth = 0, screenHeight = 0;
         {
             std::unique_lock lock(mutex_);
-            while (inputs_.empty() && Clock::now() < due && !quitRequested_.load())
+            while (inputs_.empty() && screenWidth_ == 0 && Clock::now() < due && !quitRequested_.load())
                 wake_.wait_until(lock, std::min(due, Clock::now() + std::chrono::milliseconds(100)));
             inputs.swap(inputs_);
+            std::swap(screenWidth, screenWidth_);
+            std::swap(screenHeight, screenHeight_);
         }
+        if (screenWidth > 0) engine::Screen::SetSize(screenWidth, screenHeight);
         if (quitRequested_.load() && !quitAsked) continue;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();

@@ -5,7 +5,7 @@
 // Rules:
 // - A frame runs every 1/activeFps s for activeSeconds after the last input, every 1/idleFps s
 //   otherwise; between frames the thread sleeps. Input wakes it at once and is applied, in
-//   arrival order, right before the next frame. The engine's fixed steps (0.02 s) catch up with
+//   arrival order, right before the next frame; so does a new screen size. The engine's fixed steps (0.02 s) catch up with
 //   the real time that passed, so the game's clocks keep real pace at any frame rate.
 // - Submit() is thread-safe (the HTTP threads call it). RequestQuit() may be called from a
 //   signal handler: it only sets a flag; the loop asks the game to quit within one frame.
@@ -37,6 +37,8 @@ public:
     Runner(engine::Engine& engine, engine::ui::UiPublisher& publisher, RunnerConfig config = {});
 
     void Submit(engine::ui::UiInput input);
+    // The page's screen in CSS pixels; the engine's Screen takes it before the next frame.
+    void SetScreen(int width, int height);
     void RequestQuit() { quitRequested_.store(true); }
     void Run();
 
@@ -47,6 +49,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<engine::ui::UiInput> inputs_;
+    int screenWidth_ = 0, screenHeight_ = 0;  // 0: nothing new
     std::atomic<bool> quitRequested_{false};
 };
 

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     serverOptions.port = options.port;
     serverOptions.webRoot = options.web;
     serverOptions.token = NewToken();
+    serverOptions.onScreen = [&runner](ScreenSize s) { runner.SetScreen(s.width, s.height); };
     PageServer server(serverOptions, publisher.store(), [&runner](engine::ui::UiInput in) { runner.Submit(std::move(in)); });
     std::string error;
     if (!server.Start(&error)) {

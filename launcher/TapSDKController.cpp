@@ -116,6 +116,7 @@ engine::Task<> TapSDKController::CheckLoginAsync() {
         TapLoged = true;
         ShowStatus("用户：" + 用户名 + "已登录");
         SetShown("MainPanel/BtnEnter", true);
+        ShowEntryOpen();
     } else {
         // The controls change before the sign-in starts, so that a sign-in finishing at once
         // does not have its result hidden again.
@@ -147,6 +148,7 @@ engine::Task<> TapSDKController::TryTapLoginAsync() {
             SetShown("MainPanel/TapLogin", false);
             SetShown("MainPanel/TapLogout", true);
             SetShown("MainPanel/BtnEnter", true);
+            ShowEntryOpen();
         }
         PlayerPrefs::SetString("objectId", objectId);
         PlayerPrefs::SetString("nickname", nickname);
@@ -181,6 +183,8 @@ engine::Task<> TapSDKController::TapLogoutAsync() {
     if (self) {
         TapLoged = false;
         AntiLoged = false;
+        SetShown("MainPanel/Anti", false);
+        ShowEntryOpen();
     }
     // Even when the scene was left meanwhile: no later scene may go on with a signed-out account.
     PlayerPrefs::SetString("objectId", "");
@@ -211,10 +215,12 @@ void TapSDKController::OnAntiResult(int code, const std::string& errorMsg) {
         RealNameService::EnterGame();
         Debug::Log("实名制通过");
         SetShown("MainPanel/Anti", false);
+        ShowEntryOpen();
     } else {
         AntiLoged = false;
         Debug::Log("实名制未通过");
         SetShown("MainPanel/Anti", true);
+        ShowEntryOpen();
     }
 }
 
@@ -238,6 +244,11 @@ void TapSDKController::AgaistYinsi() {
 }
 
 void TapSDKController::SetShown(const char* path, bool shown) { RequireObject(path).SetActive(shown); }
+
+void TapSDKController::ShowEntryOpen() {
+    auto* button = RequireObject("MainPanel/BtnEnter").GetComponent<engine::ui::Button>();
+    if (button) button->interactable = TapLoged && AntiLoged;
+}
 
 void TapSDKController::ShowStatus(const std::string& text) {
     auto* label = RequireObject("Text").GetComponent<engine::ui::Text>();

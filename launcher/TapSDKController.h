@@ -13,6 +13,9 @@
 //   "MainPanel/TapLogin", "MainPanel/TapLogout", "MainPanel/BtnEnter", "MainPanel/Anti".
 //   Controls bound at creation: TapLogin → CheckLogin, TapLogout → TapLogout,
 //   BtnEnter → EnterGame, BtnYinsi → SeeYinsi, yinsi's Agree → AgreeYinsi, Refuse → AgaistYinsi.
+// - The enter button is shown once an account is signed in, but can be pressed only while entry
+//   is open (signed in and the real-name check passed), so it never looks usable when it is not.
+// - Sign-out also hides the real-name warning: it spoke of the account that has gone.
 
 #include <string>
 
@@ -48,6 +51,8 @@ private:
     engine::Task<> TapLogoutAsync();
 
     void SetShown(const char* path, bool shown);
+    // The enter button takes taps only while EnterGame would enter.
+    void ShowEntryOpen();
     void ShowStatus(const std::string& text);
     // Takes the signed-in account's identity into the statics and the two preferences.
     static void AdoptIdentity(const std::string& objectId, const std::string& nickname);

@@ -14,20 +14,53 @@
   const phoneEl = document.getElementById('phone');
   const bannerEl = document.getElementById('banner');
   const endedEl = document.getElementById('ended');
+  const rotateEl = document.getElementById('rotate');
   const nodes = new Map(); // id -> {n, el, bg, label, track, fill, knob, input, path}
   let canvasW = 1080, canvasH = 1920, revision = 0, ended = false;
 
   // ---- Layout of the phone in the window ----
+  // A phone held upright shows the canvas edge to edge: the page reports its screen and the game
+  // makes the canvas as tall as the screen's shape (1080 units wide). A desktop shows a 9:16 phone
+  // frame, at no less than a phone's 390/1080 pixel per unit while the window is tall enough. A
+  // phone held sideways is asked to turn upright.
+  const phoneScale = 390 / 1080;
+  function modeOf(W, H) {
+    if (W > H && H < 500) return 'sideways';
+    if (W < 700 || W / H < 9 / 16 * 1.15) return 'bare';
+    return 'framed';
+  }
+  let reported = '', reportTimer = 0;
+  function reportScreen(w, h) {
+    const key = w + 'x' + h;
+    if (key === reported) return;
+    clearTimeout(reportTimer);
+    // Wait for the window to settle: a drag resizes it many times.
+    reportTimer = setTimeout(() => {
+      reported = key;
+      fetch('api/screen', {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Tindrel-Token': token },
+        body: JSON.stringify({ w, h }),
+        credentials: 'same-origin',
+      }).catch(() => { reported = ''; });
+    }, reported ? 150 : 0);
+  }
   function fit() {
     const W = window.innerWidth, H = window.innerHeight;
-    const bare = W < 700 || W / H < canvasW / canvasH * 1.15;
-    document.body.classList.toggle('bare', bare);
-    const m = bare ? 0 : 28;
+    const mode = modeOf(W, H);
+    document.body.classList.toggle('bare', mode === 'bare');
+    rotateEl.classList.toggle('hidden', mode !== 'sideways');
+    phoneEl.classList.toggle('hidden', mode === 'sideways');
+    document.body.dataset.mode = mode;
+    if (mode === 'sideways') return;
+    reportScreen(mode === 'bare' ? Math.round(W) : 1080, mode === 'bare' ? Math.round(H) : 1920);
+    const m = mode === 'bare' ? 0 : Math.max(0, Math.min(28, (H - 1920 * phoneScale) / 2));
     const s = Math.min((W - 2 * m) / canvasW, (H - 2 * m) / canvasH);
     phoneEl.style.width = canvasW + 'px';
     phoneEl.style.height = canvasH + 'px';
     const left = (W - canvasW * s) / 2, top = (H - canvasH * s) / 2;
     phoneEl.style.transform = `translate(${left}px, ${top}px) scale(${s})`;
+    document.body.dataset.scale = s;
   }
   window.addEventListener('resize', fit);
   fit();
@@ -318,6 +351,7 @@
   window.tindrel = {
     get revision() { return revision; },
     get ended() { return ended; },
+    get canvas() { return [canvasW, canvasH]; },
     node(path) {
       for (const e of nodes.values()) if (e.path === path) return e.n;
       return null;

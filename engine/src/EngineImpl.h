@@ -53,6 +53,10 @@ struct Engine::Impl {
     std::uint64_t frameCount = 0;
     int fixedStepsLastFrame = 0;
 
+    // Screen
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+
     // Behaviours in creation order; destroyed ones are taken out after the destruction phase.
     std::vector<Behaviour*> behaviours;
     std::vector<Behaviour*> startQueue;

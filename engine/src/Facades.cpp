@@ -7,6 +7,7 @@
 #include "PrefsStore.h"
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -18,6 +19,16 @@ float Time::deltaTime() {
 float Time::time() { return static_cast<float>(timeAsDouble()); }
 double Time::timeAsDouble() { return static_cast<double>(CurrentImpl().timeNs) / 1e9; }
 std::uint64_t Time::frameCount() { return CurrentImpl().frameCount; }
+
+int Screen::width() { return CurrentImpl().screenWidth; }
+int Screen::height() { return CurrentImpl().screenHeight; }
+void Screen::SetSize(int width, int height) {
+    constexpr int kMost = 100000;
+    if (width < 1 || height < 1 || width > kMost || height > kMost) return;
+    Engine::Impl& i = CurrentImpl();
+    i.screenWidth = width;
+    i.screenHeight = height;
+}
 
 std::filesystem::path Application::DefaultPersistentDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "tindrel";

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -234,7 +235,7 @@ float Text::PreferredHeightFor(float width) const {
 
 float Text::preferredHeight() const {
     auto* rt = GetComponent<RectTransform>();
-    return PreferredHeightFor(rt ? rt->rect().width : kCanvasWidth);
+    return PreferredHeightFor(rt ? rt->rect().width : CanvasSize().x);
 }
 
 }  // namespace engine::ui

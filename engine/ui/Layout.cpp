@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
 
@@ -179,7 +180,7 @@ float GridLayoutGroup::PreferredSize(Axis axis) const {
                spacing.x * static_cast<float>(std::max(cols - 1, 0));
     }
     auto* own = GetComponent<RectTransform>();
-    int cols = Columns(own ? own->rect().width : kCanvasWidth, n);
+    int cols = Columns(own ? own->rect().width : CanvasSize().x, n);
     int rows = n == 0 ? 0 : (static_cast<int>(n) + cols - 1) / cols;
     return static_cast<float>(padding.vertical()) + cellSize.y * static_cast<float>(rows) +
            spacing.y * static_cast<float>(std::max(rows - 1, 0));
@@ -221,7 +222,7 @@ float PreferredSizeOf(const GameObject& o, Axis axis) {
     if (LayoutGroup* g = parts.group) return g->PreferredSize(axis);
     RectTransform* rt = parts.rect;
     if (Text* t = parts.text)
-        return axis == Axis::Horizontal ? t->preferredWidth() : t->PreferredHeightFor(rt ? rt->rect().width : kCanvasWidth);
+        return axis == Axis::Horizontal ? t->preferredWidth() : t->PreferredHeightFor(rt ? rt->rect().width : CanvasSize().x);
     return rt ? Size(*rt, axis) : 0;
 }
 

@@ -5,8 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine::ui {
+
+Rect CanvasRectAtPivot() {
+    const Vector2 canvas = CanvasSize();
+    return {-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+}
 
 Vector2 RectTransform::offsetMin() const {
     return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
@@ -50,13 +56,13 @@ RectTransform* RectTransform::parentRect() const {
 
 Rect RectTransform::ParentRect() const {
     if (RectTransform* p = parentRect()) return p->rect();
-    return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight};
+    return CanvasRectAtPivot();
 }
 
 Rect RectTransform::rect() const {
     // A UI root stands for the whole canvas whatever its own values say.
     RectTransform* p = parentRect();
-    if (!p) return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight};
+    if (!p) return CanvasRectAtPivot();
     return RectFor(p->rect());
 }
 
@@ -80,7 +86,10 @@ Rect RectTransform::RectInParent(const Rect& pr) const {
 
 Rect RectTransform::CanvasRect() const {
     RectTransform* p = parentRect();
-    if (!p) return {0, 0, kCanvasWidth, kCanvasHeight};
+    if (!p) {
+        const Vector2 canvas = CanvasSize();
+        return {0, 0, canvas.x, canvas.y};
+    }
     Rect pr = p->rect();
     Rect pc = p->CanvasRect();
     // Scale of the parent's space relative to canvas units.

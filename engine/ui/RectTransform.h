@@ -7,8 +7,8 @@
 //   offsetMin/offsetMax are the corners' distances from their anchors (setting them changes
 //   sizeDelta and anchoredPosition).
 // - The parent rectangle is the parent object's RectTransform; an object without one (a UI root,
-//   normally the object with the Canvas) lays out in the reference canvas kCanvasWidth x
-//   kCanvasHeight.
+//   normally the object with the Canvas) lays out in the whole canvas, whose height follows the
+//   screen's shape (CanvasScaler.h).
 // - rect() is in the object's own space, relative to its pivot; CanvasRect() is the rectangle in
 //   canvas space (lower-left origin, y up), local scales of the ancestors applied.
 // - Layout groups and content-size fitters drive these values when the UI is laid out (before
@@ -20,6 +20,9 @@
 namespace engine::ui {
 
 enum class Axis { Horizontal, Vertical };
+
+// The whole canvas as a UI root's rect(): centred on its pivot.
+Rect CanvasRectAtPivot();
 
 class RectTransform : public UiPart {
 public:

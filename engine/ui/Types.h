@@ -51,10 +51,6 @@ enum class TextAnchor : std::uint8_t {
     LowerLeft, LowerCenter, LowerRight,
 };
 
-// Size of the reference canvas every UI root is laid out on: a portrait phone.
-inline constexpr float kCanvasWidth = 1080;
-inline constexpr float kCanvasHeight = 1920;
-
 // Readers for scene-file properties; each throws std::invalid_argument naming the key when the
 // value has the wrong form, and leaves `out` alone when the key is absent.
 void ReadFloat(const nlohmann::json& j, const char* key, float& out);

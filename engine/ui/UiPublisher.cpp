@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Layout.h"
@@ -51,8 +52,9 @@ GameObject* UiPublisher::ObjectOf(std::uint32_t id) const {
 
 UiTree UiPublisher::Build() {
     UiTree tree;
-    tree.canvasWidth = kCanvasWidth;
-    tree.canvasHeight = kCanvasHeight;
+    const Vector2 canvas = CanvasSize();
+    tree.canvasWidth = canvas.x;
+    tree.canvasHeight = canvas.y;
     objects_.clear();
     // Forget objects that are gone, now and then, so the map does not grow with every list redraw.
     if (++builds_ % 64 == 0) std::erase_if(ids_, [](const auto& kv) { return !kv.second.token->alive; });
@@ -90,8 +92,8 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
     Rect own;
     if (parent == 0) {
         own = rt->rect();
-        n.w = kCanvasWidth;
-        n.h = kCanvasHeight;
+        n.w = own.width;
+        n.h = own.height;
     } else {
         own = rt->RectFor(pr);
         Rect r = rt->RectInParent(pr);

@@ -86,11 +86,15 @@ void SignInDialog::Build() {
   field->AddComponent<Image>()->color = {0.93f, 0.93f, 0.93f, 1};
   nickname_ = field->AddComponent<InputField>();
   nickname_->placeholder = "请输入昵称";
-  nickname_->characterLimit = 16;
   nickname_->fontSize = 40;
   nickname_->onSubmit.AddListener([this](const std::string&) { Confirm(); });
+  nickname_->onValueChanged.AddListener([this](const std::string& typed) {
+    // Only a nickname that is too long is named while typing; an empty one waits for confirm.
+    const Problem problem = ProblemOf(Trimmed(typed));
+    ShowHint(problem == Problem::TooLong ? problem : Problem::None);
+  });
 
-  hint_ = Label(box, "Hint", "", 32, {720, 60}, {0, -30});
+  hint_ = Label(box, "Hint", "", 40, {760, 64}, {0, -30});
   hint_->color = {0.85f, 0.1f, 0.1f, 1};
 
   MakeButton(box, "Confirm", "确定", {-180, -200}, {0.2f, 0.6f, 0.95f, 1})->onClick.AddListener([this] {
@@ -99,11 +103,23 @@ void SignInDialog::Build() {
   MakeButton(box, "Cancel", "取消", {180, -200}, {0.6f, 0.6f, 0.6f, 1})->onClick.AddListener([this] { Cancel(); });
 }
 
+SignInDialog::Problem SignInDialog::ProblemOf(const std::string& nickname) {
+  if (nickname.empty()) return Problem::Empty;
+  std::size_t characters = 0;
+  for (unsigned char c : nickname)
+    if ((c & 0xC0) != 0x80) ++characters;
+  return characters > kMaxNicknameLength ? Problem::TooLong : Problem::None;
+}
+
+void SignInDialog::ShowHint(Problem problem) {
+  hint_->SetText(problem == Problem::Empty ? kEmptyHint : problem == Problem::TooLong ? kTooLongHint : "");
+}
+
 void SignInDialog::Confirm() {
   if (answered_) return;
   const std::string nickname = Trimmed(nickname_->text());
-  if (nickname.empty()) {
-    hint_->SetText("昵称不能为空");
+  if (const Problem problem = ProblemOf(nickname); problem != Problem::None) {
+    ShowHint(problem);
     return;
   }
   answered_ = true;

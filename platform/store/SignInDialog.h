@@ -4,13 +4,17 @@
 //   StoreSignIn                      root (Canvas drawn above the scene's own UI)
 //     Shade                          dims the scene, catches taps
 //       Dialog/Title                 "账号登录"
-//       Dialog/Nickname              one-line input, placeholder "请输入昵称", 16 characters at most
-//       Dialog/Hint                  "昵称不能为空" after a confirm without a nickname
+//       Dialog/Nickname              one-line input, placeholder "请输入昵称"
+//       Dialog/Hint                  what is wrong with the nickname, empty while nothing is
 //       Dialog/Confirm, Dialog/Cancel  buttons "确定" and "取消"
 //
 // Rules:
-// - Confirm with a nickname (blanks around it dropped) calls on_confirm once and closes the
-//   dialog; confirm without one only shows the hint. Submitting the field (Enter) confirms.
+// - A nickname has 1 to kMaxNicknameLength characters once the blanks around it are dropped.
+//   The field takes whatever is typed (nothing is cut behind the player's back); a nickname that
+//   is too long is named in the hint as soon as it is typed, an empty one after a confirm, and
+//   the hint clears as soon as the nickname is fine again.
+// - Confirm with a fine nickname calls on_confirm once and closes the dialog; otherwise it only
+//   shows the hint. Submitting the field (Enter) confirms.
 // - Cancel calls on_cancel once and closes it. A dialog destroyed any other way (its scene ends)
 //   counts as cancelled, unless it already answered.
 #include <functional>
@@ -28,6 +32,9 @@ namespace platform::store {
 class SignInDialog : public engine::Behaviour {
  public:
   static constexpr const char* kRootName = "StoreSignIn";
+  static constexpr std::size_t kMaxNicknameLength = 16;
+  static constexpr const char* kEmptyHint = "昵称不能为空";
+  static constexpr const char* kTooLongHint = "昵称最多16个字，请改短一些";
   using Confirmed = std::function<void(const std::string& nickname)>;
   using Cancelled = std::function<void()>;
 
@@ -42,6 +49,9 @@ class SignInDialog : public engine::Behaviour {
  private:
   void Build();
   void Finish();
+  enum class Problem { None, Empty, TooLong };
+  static Problem ProblemOf(const std::string& nickname);
+  void ShowHint(Problem problem);
 
   Confirmed on_confirm_;
   Cancelled on_cancel_;

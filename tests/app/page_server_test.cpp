@@ -26,6 +26,7 @@ struct PageServerTest : ::testing::Test {
     std::shared_ptr<UiTreeStore> store = std::make_shared<UiTreeStore>();
     std::mutex mutex;
     std::vector<UiInput> received;
+    std::vector<ScreenSize> screens;
     std::unique_ptr<PageServer> server;
     std::string token = NewToken();
 
@@ -46,6 +47,10 @@ struct PageServerTest : ::testing::Test {
         PageServerOptions o;
         o.webRoot = TINDREL_WEB_DIR;
         o.token = token;
+        o.onScreen = [this](ScreenSize size) {
+            std::lock_guard lock(mutex);
+            screens.push_back(size);
+        };
         server = std::make_unique<PageServer>(o, store, [this](UiInput in) {
             std::lock_guard lock(mutex);
             received.push_back(std::move(in));
@@ -137,6 +142,29 @@ TEST_F(PageServerTest, OnlyAWellFormedInputForAControlOnScreenReachesTheGame) {
     store->MarkEnded();
     EXPECT_EQ(Post(R"({"type":"click","id":2})", ok), 410);
     EXPECT_EQ(Received(), 2u);
+}
+
+TEST_F(PageServerTest, ThePagesScreenSizeReachesTheGameWhenWellFormed) {
+    auto post = [this](const std::string& body, httplib::Headers h) {
+        auto r = Client().Post("/api/screen", h, body, "application/json");
+        return r ? r->status : -1;
+    };
+    const Case refused[] = {
+        {"no token", R"({"w":390,"h":844})", {}, 401},
+        {"zero width", R"({"w":0,"h":844})", WithToken(), 400},
+        {"negative", R"({"w":390,"h":-844})", WithToken(), 400},
+        {"fraction", R"({"w":390.5,"h":844})", WithToken(), 400},
+        {"too large", R"({"w":390,"h":100001})", WithToken(), 400},
+        {"text", R"({"w":"390","h":844})", WithToken(), 400},
+        {"missing", R"({"w":390})", WithToken(), 400},
+        {"not JSON", "390x844", WithToken(), 400},
+    };
+    for (const auto& c : refused) EXPECT_EQ(post(c.target, c.headers), c.status) << c.what;
+    EXPECT_EQ(post(R"({"w":390,"h":844})", WithToken()), 202);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].width, 390);
+    EXPECT_EQ(screens[0].height, 844);
 }
 
 TEST_F(PageServerTest, TreeComesAsJsonAndAsEvents) {

@@ -1,5 +1,5 @@
 // The real-time runner on the demo scene: input from another thread is applied on the main
-// thread, the tree follows, and a quit request ends the run with the store marked ended.
+// thread, and so does the page's screen size; the tree follows, and a quit request ends the run with the store marked ended.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -36,8 +36,14 @@ TEST(Runner, AppliesPageInputBetweenFramesAndEndsOnQuit) {
     auto store = publisher.store();
 
     std::optional<UiNode> status;
+    float canvasHeight = 0;
     std::thread page([&] {
         auto button = WaitFor(*store, [](const UiNode& n) { return n.name == "TapButton"; });
+        // A phone's screen makes the canvas taller before the next frame.
+        runner.SetScreen(390, 844);
+        for (int i = 0; i < 200 && store->DiffSince(0).canvasHeight != 2337; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        canvasHeight = store->DiffSince(0).canvasHeight;
         if (button) {
             UiInput click;
             click.id = button->id;
@@ -50,6 +56,7 @@ TEST(Runner, AppliesPageInputBetweenFramesAndEndsOnQuit) {
     runner.Run();
     page.join();
     ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(canvasHeight, 2337);
     EXPECT_TRUE(store->Ended());
     EXPECT_TRUE(harness.engine().hasQuit());
 }

@@ -6,7 +6,11 @@
 
 #include "LauncherFixture.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
 #include "launcher/TapSDKController.h"
 #include "platform/realname/RealNameService.h"
 #include "platform/store/StoreSdk.h"
@@ -34,6 +38,8 @@ TEST_F(LauncherTest, FirstStartSignsInThroughTheDialogPassesTheCheckAndEnters) {
     EXPECT_FALSE(Shown(kPanel + "BtnEnter"));
     EXPECT_FALSE(Shown(kPanel + "Anti"));
     EXPECT_FALSE(Shown("Canvas/yinsi"));  // start-up never shows the privacy panel
+    EXPECT_EQ(ui.Label(kPanel + "TapLogin/Hint"), "登录账号后即可进入村庄");
+    EXPECT_TRUE(Shown(kPanel + "TapLogin/Hint"));
 
     h.StepSeconds(1.0);  // the start-up's real-name check finds nobody signed in
     EXPECT_FALSE(h.log().Contains("code: "));
@@ -50,6 +56,7 @@ TEST_F(LauncherTest, FirstStartSignsInThroughTheDialogPassesTheCheckAndEnters) {
     EXPECT_EQ(CountLog("登录成功"), 1u);
     EXPECT_EQ(Status(), "用户：小村长已登录");
     EXPECT_FALSE(Shown(kPanel + "TapLogin"));
+    EXPECT_FALSE(Shown(kPanel + "TapLogin/Hint")) << "the sign-in hint goes with the sign-in";
     EXPECT_TRUE(Shown(kPanel + "TapLogout"));
     EXPECT_TRUE(Shown(kPanel + "BtnEnter"));
 
@@ -69,6 +76,29 @@ TEST_F(LauncherTest, FirstStartSignsInThroughTheDialogPassesTheCheckAndEnters) {
     ExpectNoSecretsLogged();
 }
 
+// A phone of 390 CSS pixels shows a label of kMinLegibleFontSize units 14 pixels high: every
+// label on the way in, the store's dialog included, is at least that large.
+TEST_F(LauncherTest, EveryLabelOnTheWayInIsLegibleOnAPhone) {
+    auto check = [this](const char* where) {
+        for (engine::GameObject* root : h.engine().scene().GetRootGameObjects()) {
+            for (auto* t : root->GetComponentsInChildren<engine::ui::Text>(true))
+                EXPECT_GE(t->fontSize, engine::ui::kMinLegibleFontSize) << where << ": " << t->gameObject().GetPath();
+            for (auto* f : root->GetComponentsInChildren<engine::ui::InputField>(true))
+                EXPECT_GE(f->fontSize, engine::ui::kMinLegibleFontSize) << where << ": " << f->gameObject().GetPath();
+        }
+    };
+    StartFirstScene();
+    h.Step(2);
+    ASSERT_NE(h.Find("StoreSignIn"), nullptr);
+    check("first scene");
+    SignInThroughDialog("读者");
+    h.StepSeconds(0.6);
+    ui.Press(kPanel + "BtnEnter");
+    h.Step(2);
+    ASSERT_EQ(SceneName(), "SceneTitle");
+    check("title");
+}
+
 TEST_F(LauncherTest, AnExistingAccountIsSignedInWithoutTheDialog) {
     const std::string id = SignedInEarlier("老玩家");
     StartFirstScene();
@@ -83,12 +113,15 @@ TEST_F(LauncherTest, AnExistingAccountIsSignedInWithoutTheDialog) {
     EXPECT_TRUE(Shown(kPanel + "TapLogout"));
     EXPECT_TRUE(Shown(kPanel + "BtnEnter"));
 
-    // Only the start-up's check runs for an existing account.
-    ui.Press(kPanel + "BtnEnter");
+    // Only the start-up's check runs for an existing account; until it passes the enter button
+    // is shown but takes no taps, and entering stays closed.
+    EXPECT_FALSE(ui.Interactable(kPanel + "BtnEnter"));
+    h.Get<TapSDKController>("Canvas").EnterGame();
     h.Step(2);
     EXPECT_EQ(SceneName(), kStartScene) << "entry waits for the real-name check";
     h.StepSeconds(0.6);
     EXPECT_EQ(CountLog("实名制通过"), 1u);
+    EXPECT_TRUE(ui.Interactable(kPanel + "BtnEnter"));
     ui.Press(kPanel + "BtnEnter");
     h.Step(2);
     EXPECT_EQ(SceneName(), "SceneTitle");
@@ -226,8 +259,9 @@ TEST_F(LauncherTest, ARejectedCheckShowsTheWarningAndKeepsTheEntryClosed) {
         EXPECT_EQ(CountLog("实名制未通过"), 1u);
         EXPECT_TRUE(Shown(kPanel + "Anti"));
         EXPECT_TRUE(Shown(kPanel + "BtnEnter"));
+        EXPECT_FALSE(ui.Interactable(kPanel + "BtnEnter")) << "a closed entry does not look open";
         const std::size_t lines = h.log().messages().size();
-        ui.Press(kPanel + "BtnEnter");
+        h.Get<TapSDKController>("Canvas").EnterGame();
         h.Step(2);
         EXPECT_EQ(SceneName(), kStartScene);
         EXPECT_EQ(h.log().messages().size(), lines) << "a closed entry is silent";
@@ -237,6 +271,7 @@ TEST_F(LauncherTest, ARejectedCheckShowsTheWarningAndKeepsTheEntryClosed) {
         RealNameService::SetPolicyForTests(500);
         ui.Press(kPanel + "TapLogout");
         h.Step(3);
+        EXPECT_FALSE(Shown(kPanel + "Anti")) << "the warning spoke of the account that signed out";
         ui.Press(kPanel + "TapLogin");
         h.Step(2);
         SignInThroughDialog("成年人");
@@ -304,7 +339,8 @@ TEST_F(LauncherTest, ALookupFinishingAfterTheCheckWasDueLeavesTheEntryClosed) {
     h.StepSeconds(1.0);
     EXPECT_EQ(CountLog("实名制通过"), 0u);
     EXPECT_FALSE(Shown(kPanel + "Anti"));
-    ui.Press(kPanel + "BtnEnter");
+    EXPECT_FALSE(ui.Interactable(kPanel + "BtnEnter"));
+    h.Get<TapSDKController>("Canvas").EnterGame();
     h.Step(2);
     EXPECT_EQ(SceneName(), kStartScene);
 }

@@ -11,6 +11,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "platform/cloud/EmbeddedCloudStore.h"
 #include "platform/cloud/FakeCloudStore.h"
@@ -112,8 +113,26 @@ TEST_F(StoreSdkTest, AConfirmWithoutANicknameKeepsTheDialogOpen) {
   EXPECT_FALSE(second.IsCompleted());  // refused later, like every answer
   EXPECT_EQ(ErrorCode(second), kLoginInProgress);
   ui_.Type(kDialog + "/Nickname", "阿花");
+  EXPECT_EQ(ui_.Label(kDialog + "/Hint"), "") << "a fine nickname clears the hint as it is typed";
   ui_.Submit(kDialog + "/Nickname");  // Enter confirms too
   EXPECT_EQ(Await(login).Nickname(), "阿花");
+}
+
+TEST_F(StoreSdkTest, ANicknameTooLongIsNamedAsTypedAndNeverCut) {
+  Task<StoreAccount> login = StoreSdk::Login();
+  harness_.Step();
+  const std::string sixteen = "一二三四五六七八九十甲乙丙丁戊己";
+  ui_.Type(kDialog + "/Nickname", sixteen + "庚");
+  EXPECT_EQ(ui_.Label(kDialog + "/Hint"), SignInDialog::kTooLongHint);
+  EXPECT_EQ(harness_.Get<engine::ui::InputField>(kDialog + "/Nickname").text(), sixteen + "庚");
+  ui_.Press(kDialog + "/Confirm");
+  harness_.Step(3);
+  EXPECT_FALSE(login.IsCompleted()) << "a long nickname is refused, not cut";
+  EXPECT_EQ(ui_.Label(kDialog + "/Hint"), SignInDialog::kTooLongHint);
+  ui_.Type(kDialog + "/Nickname", " " + sixteen + " ");  // blanks around it do not count
+  EXPECT_EQ(ui_.Label(kDialog + "/Hint"), "");
+  ui_.Press(kDialog + "/Confirm");
+  EXPECT_EQ(Await(login).Nickname(), sixteen);
 }
 
 TEST_F(StoreSdkTest, TheAccountIsRememberedAcrossRunsAndReusedByNickname) {
