@@ -17,6 +17,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/FileSystem.h"
 #include "engine/ui/UiPublisher.h"
 #include "foundation/Pallurmono.h"
 #include "platform/cloud/CloudStore.h"
@@ -65,10 +66,10 @@ int main(int argc, char** argv) {
     }
 
     std::filesystem::path data = options.dataFolder ? *options.dataFolder : engine::Application::DefaultPersistentDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    if (ec) {
-        std::cerr << "tindrel: cannot create the data folder " << data << ": " << ec.message() << "\n";
+    try {
+        engine::Directory::CreateDirectory(data);  // for its owner only, like every file in it
+    } catch (const engine::IOError& e) {
+        std::cerr << "tindrel: cannot create the data folder: " << e.what() << "\n";
         return 1;
     }
     try {

@@ -3,7 +3,8 @@
 //
 // Rules:
 // - persistentDataPath(): the folder set for the engine, else $XDG_DATA_HOME/tindrel, else
-//   ~/.local/share/tindrel. It is created when first asked for. No trailing slash, so game code
+//   ~/.local/share/tindrel. It is created (owner only) when first asked for, and the temporary
+//   files that interrupted writes left in it are removed then. No trailing slash, so game code
 //   appends "/第一章/Save1.txt" and the like.
 // - Quit() asks to quit; it is idempotent. At the end of the frame in which it was first asked
 //   (after destruction and scene change) the quit steps run once: OnApplicationQuit() of every

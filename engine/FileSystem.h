@@ -5,7 +5,11 @@
 // - File::WriteAllText writes the bytes unchanged (no byte-order mark), atomically: a temporary
 //   file beside the target, fsync, rename over the target, fsync of the folder. A crash leaves
 //   either the old or the new file, never half of one.
-// - Failures throw IOError naming the path.
+// - Everything created here is for its owner only: files 0600, folders 0700.
+// - A write interrupted by a crash can leave its temporary file "<target>.tmp-<pid>-<n>";
+//   RemoveStaleTemporaries clears those of processes that are gone from a folder and its
+//   direct subfolders (the data folder does it when first used).
+// - Failures throw IOError naming the path and the error of the call that failed.
 // - GetLastWriteTime is local time at the current clock's offset.
 
 #include <filesystem>
@@ -29,12 +33,14 @@ public:
     // Deleting a file that is not there is not an error.
     static void Delete(const std::filesystem::path& path);
     static DateTime GetLastWriteTime(const std::filesystem::path& path);
+    // Removes stale temporary files of WriteAllText; returns how many. Never throws.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 class Directory {
 public:
     static bool Exists(const std::filesystem::path& path);
-    // Creates missing parents too; an existing folder is fine.
+    // Creates missing parents too (0700); an existing folder is fine and keeps its mode.
     static void CreateDirectory(const std::filesystem::path& path);
 };
 

@@ -6,8 +6,10 @@
 //   or a string, and a getter of another type reads the default.
 // - Every write (Set*, DeleteKey, DeleteAll) reaches the disk before it returns, atomically
 //   (temporary file, fsync, rename), so a crash never loses or half-writes the file.
-// - A file that cannot be read as such an object is moved aside to prefs.json.damaged-<stamp>
-//   with a warning in the debug log; the store then starts empty. It is never silently dropped.
+// - A file that cannot be read as such an object, or that passes the store's limits (32 levels
+//   of nesting, 1 MiB of text), is moved aside to prefs.json.damaged-<stamp> with a warning in
+//   the debug log; the store then starts empty. It is never silently dropped. A write that
+//   would take the file past 1 MiB throws std::length_error and changes nothing.
 // - The file is read on first use after the data folder is set or changed.
 
 #include <string>

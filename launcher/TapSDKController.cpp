@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "platform/cloud/CloudStore.h"
 #include "platform/realname/RealNameService.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/StoreSdk.h"
@@ -56,6 +57,7 @@ std::string ProfileText(const std::string& profileJson) {
 void TapSDKController::Awake() {
     RegisterInvokable("CallAnti", [this] { CallAnti(); });
     BindControls();
+    ShowStoreNotice();
 
     SDKInit();
     if (PlayerPrefs::HasKey("CheckYinsi") && PlayerPrefs::GetInt("CheckYinsi") == 1) CheckYinsi = 1;
@@ -88,6 +90,12 @@ void TapSDKController::BindControls() {
     }
 }
 
+void TapSDKController::ShowStoreNotice() {
+    // The account store found its file damaged and started afresh: say why sign-in is asked again.
+    if (platform::cloud::HasCurrentStore() && !platform::cloud::CurrentStore().OpeningNotice().empty())
+        SetShown("StoreNotice", true);
+}
+
 void TapSDKController::SDKInit() {
     Debug::Log("========TapSDK初始化========");
     const auto& s = platform::settings::Current();
@@ -103,9 +111,20 @@ void TapSDKController::CheckLogin() { CheckLoginAsync().Forget(); }
 
 engine::Task<> TapSDKController::CheckLoginAsync() {
     engine::Ref<TapSDKController> self(this);
-    // A lookup failure is left to the task's unhandled-error report; nothing here changes then.
     auto lookup = StoreSdk::GetCurrentUser();
-    std::optional<StoreAccount> account = co_await lookup;
+    std::optional<StoreAccount> account;
+    bool answered = true;
+    try {
+        account = co_await lookup;
+    } catch (const platform::store::StoreError& e) {
+        StoreWarning("account lookup", e);
+        answered = false;
+    }
+    if (!answered) {
+        // Nobody counts as signed in; the sign-in button stays offered for another try.
+        if (self) ShowSignedOut();
+        co_return;
+    }
     if (account) AdoptIdentity(account->ObjectId(), account->Nickname());
     // The scene was left while the lookup ran: the identity above outlives it, the rest does not.
     if (!self) co_return;
@@ -120,9 +139,7 @@ engine::Task<> TapSDKController::CheckLoginAsync() {
     } else {
         // The controls change before the sign-in starts, so that a sign-in finishing at once
         // does not have its result hidden again.
-        SetShown("MainPanel/TapLogin", true);
-        SetShown("MainPanel/TapLogout", false);
-        SetShown("MainPanel/BtnEnter", false);
+        ShowSignedOut();
         TryTapLogin();
         Debug::Log("开始Tap登录");
     }
@@ -169,16 +186,22 @@ void TapSDKController::TapLogout() { TapLogoutAsync().Forget(); }
 
 engine::Task<> TapSDKController::TapLogoutAsync() {
     engine::Ref<TapSDKController> self(this);
-    // Failures of these two are left to the task's unhandled-error report.
-    auto logout = StoreSdk::Logout();
-    co_await logout;
-    auto lookup = StoreSdk::GetCurrentUser();
-    (void)co_await lookup;
-    if (self) {
-        SetShown("MainPanel/TapLogin", true);
-        SetShown("MainPanel/TapLogout", false);
-        SetShown("MainPanel/BtnEnter", false);
+    bool signedOut = true;
+    try {
+        auto logout = StoreSdk::Logout();
+        co_await logout;
+    } catch (const platform::store::StoreError& e) {
+        StoreWarning("sign-out", e);  // the account stays signed in
+        signedOut = false;
     }
+    if (!signedOut) co_return;
+    try {
+        auto lookup = StoreSdk::GetCurrentUser();
+        (void)co_await lookup;
+    } catch (const platform::store::StoreError& e) {
+        StoreWarning("account lookup", e);
+    }
+    if (self) ShowSignedOut();
     Debug::Log("已退出登录");
     if (self) {
         TapLoged = false;
@@ -241,6 +264,16 @@ void TapSDKController::AgaistYinsi() {
     PlayerPrefs::SetInt("CheckYinsi", 0);
     CheckYinsi = 0;
     engine::Application::Quit();
+}
+
+void TapSDKController::ShowSignedOut() {
+    SetShown("MainPanel/TapLogin", true);
+    SetShown("MainPanel/TapLogout", false);
+    SetShown("MainPanel/BtnEnter", false);
+}
+
+void TapSDKController::StoreWarning(const char* step, const platform::store::StoreError& e) {
+    Debug::LogWarning(std::string("TapSDKController: ") + step + " failed (" + std::to_string(e.code()) + "): " + e.what());
 }
 
 void TapSDKController::SetShown(const char* path, bool shown) { RequireObject(path).SetActive(shown); }

@@ -3,14 +3,17 @@
 // real-name check, and the way on to the title screen.
 //
 // - Everything runs on the main thread; the asynchronous steps are main-thread coroutines that
-//   stop quietly when this behaviour is gone before they resume (the scene was left).
+//   stop quietly when this behaviour is gone before they resume (the scene was left). A store
+//   step that fails (StoreError) is one warning in the debug log; a failed account lookup leaves
+//   the sign-in button offered.
 // - The account statics live for the whole run: they key every cloud record and the V2 lock. With
 //   a current store account they are taken from that account, never from the preferences alone;
 //   the preferences "objectId" and "nickname" are corrected when they differ.
 // - The client token and account secrets never reach the log: account and profile lines show the
 //   object id and the nickname only.
 // - Scene objects, under "Canvas": "Text" (status line), "yinsi" (privacy panel),
-//   "MainPanel/TapLogin", "MainPanel/TapLogout", "MainPanel/BtnEnter", "MainPanel/Anti".
+//   "MainPanel/TapLogin", "MainPanel/TapLogout", "MainPanel/BtnEnter", "MainPanel/Anti",
+//   "StoreNotice" (shown when the account store had to start afresh from a damaged file).
 //   Controls bound at creation: TapLogin → CheckLogin, TapLogout → TapLogout,
 //   BtnEnter → EnterGame, BtnYinsi → SeeYinsi, yinsi's Agree → AgreeYinsi, Refuse → AgaistYinsi.
 // - The enter button is shown once an account is signed in, but can be pressed only while entry
@@ -21,6 +24,10 @@
 
 #include "engine/Component.h"
 #include "engine/Task.h"
+
+namespace platform::store {
+class StoreError;
+}
 
 class TapSDKController : public engine::Behaviour {
 public:
@@ -40,6 +47,8 @@ public:
 
 private:
     void BindControls();
+    // Shows "StoreNotice" when the cloud store replaced a damaged file at its opening.
+    void ShowStoreNotice();
     void SDKInit();
     void TryTapLogin();
     void AntiInit();
@@ -50,6 +59,10 @@ private:
     engine::Task<> TryTapLoginAsync();
     engine::Task<> TapLogoutAsync();
 
+    // The sign-in button shown, sign-out and enter hidden.
+    void ShowSignedOut();
+    // An expected failure of a store step: one warning line.
+    static void StoreWarning(const char* step, const platform::store::StoreError& e);
     void SetShown(const char* path, bool shown);
     // The enter button takes taps only while EnterGame would enter.
     void ShowEntryOpen();

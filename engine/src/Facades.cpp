@@ -1,11 +1,13 @@
 // The static facades of the engine (Time, Application) over the current engine.
 #include <cstdlib>
+#include <string>
 #include <pwd.h>
 #include <unistd.h>
 
 #include "EngineImpl.h"
 #include "PrefsStore.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/FileSystem.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -45,6 +47,10 @@ std::string Application::persistentDataPath() {
     if (!i.dataPathReady) {
         Directory::CreateDirectory(i.dataPath);
         i.dataPathReady = true;
+        // Writes cut short by an earlier crash leave their temporary files; nothing reads them.
+        if (const int removed = File::RemoveStaleTemporaries(i.dataPath); removed > 0)
+            Debug::Log("Removed " + std::to_string(removed) + " temporary files of interrupted writes from " +
+                       i.dataPath.string());
     }
     std::string text = i.dataPath.string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/Clock.h"
@@ -16,8 +18,32 @@ namespace engine {
 
 namespace {
 
-std::string Why(const std::string& what, const std::filesystem::path& path) {
-    return what + " \"" + path.string() + "\": " + std::strerror(errno);
+std::string Why(const std::string& what, const std::filesystem::path& path, int error = errno) {
+    return what + " \"" + path.string() + "\": " + std::strerror(error);
+}
+
+// Files and folders of the data folder are for their owner only.
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
+
+// WriteAllText's temporary files are "<target>.tmp-<pid>-<n>"; the pid, when the name is one.
+std::optional<pid_t> TemporaryOwner(const std::string& name) {
+    const auto at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return std::nullopt;
+    const std::string rest = name.substr(at + 5);
+    const auto dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+    const auto digits = [](std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; };
+    if (!digits(std::string_view(rest).substr(0, dash)) || !digits(std::string_view(rest).substr(dash + 1)) || dash > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// A temporary file is stale when the process that wrote it is gone, or is this one (whose writes
+// finish inside WriteAllText, on the thread that also clears).
+bool Stale(pid_t owner) {
+    if (owner == ::getpid()) return true;
+    return ::kill(owner, 0) != 0 && errno == ESRCH;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -48,31 +74,53 @@ void File::WriteAllText(const std::filesystem::path& path, const std::string& te
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path temp =
         path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (fd < 0) throw IOError(Why("Cannot write", path));
+    // Each failing call's own error is reported: a later call may change errno.
+    int error = 0;
+    if (::fchmod(fd, kFileMode) != 0) error = errno;  // a leftover file of that name keeps its mode
     const char* data = text.data();
     std::size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
+    while (error == 0 && left > 0) {
         const ssize_t n = ::write(fd, data, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
+            if (errno != EINTR) error = errno;
+            continue;
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        if (ok) errno = savedErrno;
-        const std::string message = Why("Cannot write", path);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        throw IOError(message);
+        throw IOError(Why("Cannot write", path, error));
     }
     SyncFolder(path.parent_path());
+}
+
+int File::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    const auto clear = [&](const std::filesystem::path& dir) {
+        for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+             it.increment(ec)) {
+            std::error_code kind;
+            if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+            const std::optional<pid_t> owner = TemporaryOwner(it->path().filename().string());
+            if (owner && Stale(*owner) && ::unlink(it->path().c_str()) == 0) ++removed;
+        }
+        ec.clear();
+    };
+    clear(folder);
+    // The saves sit one folder down; deeper folders are not the game's.
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::error_code kind;
+        if (it->is_directory(kind) && !it->is_symlink(kind)) clear(it->path());
+    }
+    return removed;
 }
 
 void File::Delete(const std::filesystem::path& path) {
@@ -94,9 +142,11 @@ bool Directory::Exists(const std::filesystem::path& path) {
 }
 
 void Directory::CreateDirectory(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec && !Exists(path)) throw IOError("Cannot create folder \"" + path.string() + "\": " + ec.message());
+    if (path.empty() || Exists(path)) return;
+    const std::filesystem::path parent = path.parent_path();
+    if (!parent.empty() && parent != path) CreateDirectory(parent);
+    if (::mkdir(path.c_str(), kFolderMode) != 0 && !(errno == EEXIST && Exists(path)))
+        throw IOError(Why("Cannot create folder", path));
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "EngineImpl.h"
 #include "PrefsStore.h"
@@ -29,19 +32,41 @@ PrefsStore& Store() {
 
 }  // namespace
 
+namespace {
+
+// Why a preference file cannot be used; thrown while reading it.
+struct Unusable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+nlohmann::json PrefsStore::Read(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxBytes) throw Unusable("it is larger than " + std::to_string(kMaxBytes) + " bytes");
+    // Deeper nesting is refused while parsing (depth counts from 0 at the outer value): nothing
+    // would read it, and copying or writing a deep tree recurses once per level.
+    const nlohmann::json::parser_callback_t limit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth >= kMaxDepth) throw Unusable("it is nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return true;
+    };
+    nlohmann::json doc = nlohmann::json::parse(File::ReadAllText(file), limit);
+    if (!doc.is_object()) throw Unusable("it is not a JSON object");
+    return doc;
+}
+
 PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
     if (!File::Exists(file_)) return;
     std::string problem;
     try {
-        nlohmann::json doc = nlohmann::json::parse(File::ReadAllText(file_));
-        if (doc.is_object()) {
-            values_ = std::move(doc);
-            return;
-        }
-        problem = "it is not a JSON object";
+        values_ = Read(file_);
+        if (Text().size() <= kMaxBytes) return;
+        problem = "it is larger than " + std::to_string(kMaxBytes) + " bytes when written";
     } catch (const std::exception& e) {
         problem = e.what();
     }
+    values_ = nlohmann::json::object();
     // Keep the damaged file for inspection; never drop it silently.
     std::filesystem::path aside = file_;
     aside += ".damaged-" + Stamp(Clock::Current().Now());
@@ -56,26 +81,52 @@ const nlohmann::json* PrefsStore::Find(const std::string& key) const {
     return it == values_.end() ? nullptr : &*it;
 }
 
-// Memory changes only once the file holds the new state: a failed write changes nothing.
+// The change is undone when the file does not take it: memory always matches the file.
 void PrefsStore::Set(const std::string& key, nlohmann::json value) {
-    nlohmann::json next = values_;
-    next[key] = std::move(value);
-    Persist(std::move(next));
+    std::optional<nlohmann::json> before;
+    if (auto it = values_.find(key); it != values_.end()) before = std::move(*it);
+    values_[key] = std::move(value);
+    try {
+        Persist();
+    } catch (...) {
+        if (before) values_[key] = std::move(*before);
+        else values_.erase(key);
+        throw;
+    }
 }
 
 void PrefsStore::Erase(const std::string& key) {
-    if (!values_.contains(key)) return;
-    nlohmann::json next = values_;
-    next.erase(key);
-    Persist(std::move(next));
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    nlohmann::json before = std::move(*it);
+    values_.erase(it);
+    try {
+        Persist();
+    } catch (...) {
+        values_[key] = std::move(before);
+        throw;
+    }
 }
 
-void PrefsStore::Clear() { Persist(nlohmann::json::object()); }
+void PrefsStore::Clear() {
+    nlohmann::json before = nlohmann::json::object();
+    before.swap(values_);
+    try {
+        Persist();
+    } catch (...) {
+        values_.swap(before);
+        throw;
+    }
+}
 
-void PrefsStore::Persist(nlohmann::json next) {
+std::string PrefsStore::Text() const { return values_.dump(1, '\t'); }
+
+void PrefsStore::Persist() const {
+    const std::string text = Text();
+    if (text.size() > kMaxBytes)
+        throw std::length_error("The preference store would pass " + std::to_string(kMaxBytes) + " bytes; not written");
     Directory::CreateDirectory(file_.parent_path());
-    File::WriteAllText(file_, next.dump(1, '\t'));
-    values_ = std::move(next);
+    File::WriteAllText(file_, text);
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().Find(key) != nullptr; }

@@ -28,8 +28,8 @@
 //   Controllers, systems and commands may send commands.
 // - Events are typed by their class: SendEvent(e) calls every handler registered for exactly
 //   that class, in registration order, inside the sending call (Registrations.h rules).
-// - Architecture<T>::DestroyForTests() drops the instance (and every registration); the next
-//   Interface() builds a new one. Only tests call it.
+// - Architecture<T>::Reset() drops the instance (and every registration); the next Interface()
+//   builds a new one. DestroyForTests() does the same between tests.
 // Everything here is main-thread only.
 #include <functional>
 #include <memory>
@@ -243,8 +243,11 @@ class Architecture : public IArchitecture {
     return *instance_;
   }
 
-  // Tests only: forget the instance so the next Interface() builds a fresh container.
-  static void DestroyForTests() { instance_.reset(); }
+  // Drops the instance (its models and systems with it); the next Interface() builds a fresh
+  // container. For a world that starts over, such as a scene entered again.
+  static void Reset() { instance_.reset(); }
+  // Tests only: the same, between tests.
+  static void DestroyForTests() { Reset(); }
   static bool IsBuilt() { return instance_ != nullptr; }
 
  private:

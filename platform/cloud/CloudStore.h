@@ -38,6 +38,10 @@ class ICloudStore {
   // The signed-in account's object id; empty when none.
   virtual void SetAccount(std::string account_id) = 0;
   virtual const std::string& Account() const = 0;
+
+  // What opening the store did that the player must hear of (a damaged file replaced by a fresh
+  // store, so accounts must sign in again); empty when nothing. May wait until the store is open.
+  virtual std::string OpeningNotice() { return {}; }
 };
 
 // The store of this run; the program installs one at start, tests their own. Throws

@@ -56,8 +56,10 @@ void EmbeddedCloudStore::Run() {
     std::lock_guard lock(mutex_);
     opened_ = true;
     problem_ = db.problem();
+    notice_ = db.notice();
   }
   wake_.notify_all();
+  if (!db.notice().empty()) engine::Debug::LogWarning(db.notice());
   if (!db.usable()) engine::Debug::LogError(db.problem());
   while (true) {
     Job job;
@@ -76,6 +78,12 @@ std::string EmbeddedCloudStore::WaitUntilOpen() {
   std::unique_lock lock(mutex_);
   wake_.wait(lock, [&] { return opened_; });
   return problem_;
+}
+
+std::string EmbeddedCloudStore::OpeningNotice() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [&] { return opened_; });
+  return notice_;
 }
 
 engine::Task<std::vector<ObjectRecord>> EmbeddedCloudStore::RunFind(std::string, FindWork work) {

@@ -3,9 +3,10 @@
 // worker thread of its own; every result is posted back to the engine's main thread.
 //
 // Rules:
-// - The file is opened on the worker when the store is made. A file that cannot be used is
-//   logged once as an error and every request then fails with CloudError (Unavailable) naming
-//   the file and the reason; the program goes on and the file is left as it is.
+// - The file is opened on the worker when the store is made. A damaged file is kept aside and a
+//   fresh store started (SqliteObjectStore), with a warning in the log and OpeningNotice(). A file
+//   that cannot be used is logged once as an error and every request then fails with CloudError
+//   (Unavailable) naming the file and the reason; the program goes on and the file is left as it is.
 // - Requests run in the order they were made. The store's destruction finishes the requests
 //   already made (their completions are posted; a finished engine drops them), then stops.
 // - Each request counts as a background job of the engine, so quitting waits for saves in flight.
@@ -35,6 +36,8 @@ class EmbeddedCloudStore : public DatabaseStore {
 
   // Blocks until the file is open; the reason it cannot be used, empty when it can.
   std::string WaitUntilOpen();
+  // Blocks until the file is open; what was done about a damaged file (also logged as a warning).
+  std::string OpeningNotice() override;
 
  protected:
   engine::Task<std::vector<ObjectRecord>> RunFind(std::string what, FindWork work) override;
@@ -52,6 +55,7 @@ class EmbeddedCloudStore : public DatabaseStore {
   bool stopping_ = false;
   bool opened_ = false;
   std::string problem_;
+  std::string notice_;
   std::thread worker_;
 };
 

@@ -1,10 +1,14 @@
 #include "platform/cloud/SqliteObjectStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <set>
+
+#include "engine/FileSystem.h"
 
 namespace platform::cloud {
 
@@ -37,6 +41,49 @@ CREATE INDEX IF NOT EXISTS fields_by_value ON cloud_fields(key_id, grp DESC, v D
 
 [[noreturn]] void Throw(CloudErrorCode code, const std::string& message) { throw CloudError(code, message); }
 
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+// What SQLite reports about a file whose contents are broken: opening keeps such a file aside and
+// starts a fresh one instead.
+class DamagedDatabase : public CloudError {
+ public:
+  explicit DamagedDatabase(const std::string& why) : CloudError(CloudErrorCode::Unavailable, "damaged database: " + why) {}
+};
+
+[[noreturn]] void ThrowDatabaseError(int rc, const std::string& why) {
+  if (IsDamage(rc)) throw DamagedDatabase(why);
+  throw CloudError(CloudErrorCode::Unavailable, "database error: " + why);
+}
+
+// Local time for the name a damaged file is kept under.
+std::string Stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Moves the database and its journal files out of the way under "<file>.damaged-<stamp>", keeping
+// their bytes; returns the new name of the database file.
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+  std::filesystem::path aside = file.string() + ".damaged-" + Stamp();
+  for (int n = 2; std::filesystem::exists(aside); ++n) aside = file.string() + ".damaged-" + Stamp() + "-" + std::to_string(n);
+  std::filesystem::rename(file, aside);  // throws filesystem_error
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::error_code ec;
+    const std::filesystem::path companion = file.string() + suffix;
+    if (std::filesystem::exists(companion, ec)) std::filesystem::rename(companion, aside.string() + suffix, ec);
+  }
+  return aside;
+}
+
+// The store is the player's own: its files are for the owner only (an older file is tightened).
+void OwnerOnly(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) ::chmod((file.string() + suffix).c_str(), 0600);
+}
+
 void CheckStorable(const std::string& key, const Value& value) {
   if (key.empty()) Throw(CloudErrorCode::BadRequest, "a cloud key cannot be empty");
   if (auto* d = std::get_if<double>(&value); d && std::isnan(*d))
@@ -50,11 +97,12 @@ void CheckStorable(const std::string& key, const Value& value) {
 class SqliteObjectStore::Statement {
  public:
   Statement(sqlite3* db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+        rc != SQLITE_OK) {
       const std::string why = sqlite3_errmsg(db);
       sqlite3_finalize(stmt_);
       stmt_ = nullptr;
-      throw CloudError(CloudErrorCode::Unavailable, why);
+      ThrowDatabaseError(rc, why);
     }
   }
   ~Statement() { sqlite3_finalize(stmt_); }
@@ -139,10 +187,7 @@ class SqliteObjectStore::Statement {
 
  private:
   void Check(int rc) {
-    if (rc == SQLITE_OK) return;
-    const bool damaged = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
-    throw CloudError(CloudErrorCode::Unavailable, std::string(damaged ? "damaged database: " : "database error: ") +
-                                                      sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) ThrowDatabaseError(rc, sqlite3_errmsg(db_));
   }
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
@@ -152,36 +197,70 @@ class SqliteObjectStore::Statement {
 SqliteObjectStore::SqliteObjectStore(const std::filesystem::path& file, std::vector<SeedObject> seeds,
                                      std::function<std::string()> new_id)
     : file_(file), new_id_(std::move(new_id)), random_(std::random_device{}()) {
+  const auto cannot = [&](const std::string& why) {
+    Close();
+    problem_ = "cloud store database " + file.string() + " cannot be used: " + why;
+  };
   try {
     Open(file, seeds);
+  } catch (const DamagedDatabase& e) {
+    Close();
+    std::filesystem::path aside;
+    try {
+      aside = KeepAside(file);
+    } catch (const std::exception& moving) {
+      cannot(std::string(e.what()) + "; it could not be moved aside: " + moving.what());
+      return;
+    }
+    notice_ = "cloud store database " + file.string() + " was damaged (" + e.what() + "); it was kept as " +
+              aside.string() + " and a fresh store was started, so accounts of this machine sign in again";
+    try {
+      Open(file, seeds);
+    } catch (const std::exception& again) {
+      cannot(again.what());
+    }
   } catch (const std::exception& e) {
-    statements_.clear();
-    if (db_) sqlite3_close_v2(db_);
-    db_ = nullptr;
-    problem_ = "cloud store database " + file.string() + " cannot be used: " + e.what();
+    cannot(e.what());
   }
 }
 
-SqliteObjectStore::~SqliteObjectStore() {
+SqliteObjectStore::~SqliteObjectStore() { Close(); }
+
+void SqliteObjectStore::Close() {
   statements_.clear();
   if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
 }
 
 void SqliteObjectStore::Open(const std::filesystem::path& file, const std::vector<SeedObject>& seeds) {
-  if (file != ":memory:" && file.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+  const bool on_disk = file != ":memory:";
+  if (on_disk && file.has_parent_path()) {
+    try {
+      engine::Directory::CreateDirectory(file.parent_path());
+    } catch (const engine::IOError&) {
+      // opening reports it
+    }
   }
+  // An empty file opens as an empty database, but a store file only becomes empty by damage
+  // (a cut-off copy, a full disk): the accounts it held are gone, which the player must hear.
+  std::error_code ec;
+  if (on_disk && std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec)
+    throw DamagedDatabase("the file is empty");
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     throw CloudError(CloudErrorCode::Unavailable, db_ ? sqlite3_errmsg(db_) : "out of memory");
   }
+  if (on_disk) OwnerOnly(file);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
+  // Damage anywhere in the file (garbage in a page, a cut-off end) is found now, not by some
+  // later request: the whole file is read once.
+  CheckIntegrity();
   // WAL with normal syncing: a commit is durable against a crash of the program without an
   // fsync per save; the reader of a ranking never blocks a writer.
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
+  if (on_disk) OwnerOnly(file);
   Exec(kSchema);
   // A file made by something else may hold tables of these names with other columns.
   Exec("SELECT seq, object_id, class, owner FROM objects LIMIT 0");
@@ -214,10 +293,16 @@ void SqliteObjectStore::Exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
     std::string why = error ? error : sqlite3_errmsg(db_);
     sqlite3_free(error);
-    const int rc = sqlite3_errcode(db_) & 0xff;
-    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) why = "damaged database: " + why;
+    if (IsDamage(sqlite3_errcode(db_))) throw DamagedDatabase(why);
     throw CloudError(CloudErrorCode::Unavailable, why);
   }
+}
+
+void SqliteObjectStore::CheckIntegrity() {
+  Statement check(db_, "PRAGMA quick_check(1)");
+  if (!check.Step()) throw DamagedDatabase("the integrity check gave no answer");
+  const std::string verdict = check.ColumnText(0);
+  if (verdict != "ok") throw DamagedDatabase(verdict);
 }
 
 void SqliteObjectStore::Require() const {

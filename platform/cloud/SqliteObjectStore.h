@@ -9,9 +9,12 @@
 // (plus the ones its other conditions reject). Every text of a request or an object reaches SQL
 // only as a bound parameter; the statements are fixed text.
 //
-// Opening never throws: a file that cannot be used (not a database, damaged, unreadable) leaves
-// the store unusable and every call throws CloudError (Unavailable) with the reason. The file
-// itself is never changed or replaced then.
+// Opening never throws. It reads the whole file once (an integrity check): a damaged file (not a
+// database, garbage inside, cut off, or empty) is kept aside under "<file>.damaged-<local time>"
+// with its journal files, and a fresh store starts in its place; notice() then says so. A file
+// that cannot be used otherwise (unreadable, a folder, or damaged and not movable) leaves the
+// store unusable and every call throws CloudError (Unavailable) with the reason; that file is
+// left as it is. The files are the owner's only (0600).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -61,6 +64,8 @@ class SqliteObjectStore {
   bool usable() const { return db_ != nullptr; }
   // Why the store cannot be used; empty when it can.
   const std::string& problem() const { return problem_; }
+  // What opening did about a damaged file; empty when it found none.
+  const std::string& notice() const { return notice_; }
 
   std::vector<ObjectRecord> Find(const CloudQuery& query);
   SaveResult Save(const SaveRequest& request);
@@ -72,6 +77,8 @@ class SqliteObjectStore {
  private:
   class Statement;
   void Open(const std::filesystem::path& file, const std::vector<SeedObject>& seeds);
+  void Close();
+  void CheckIntegrity();
   void Exec(const char* sql);
   void Require() const;
   [[noreturn]] void Fail(const std::string& what) const;
@@ -89,6 +96,7 @@ class SqliteObjectStore {
 
   sqlite3* db_ = nullptr;
   std::string problem_;
+  std::string notice_;
   std::filesystem::path file_;
   std::map<std::string, std::unique_ptr<Statement>> statements_;
   std::function<std::string()> new_id_;

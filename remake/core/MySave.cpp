@@ -9,6 +9,7 @@
 #include "foundation/Pallurmono.h"
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
+#include "platform/json/Finite.h"
 #include "platform/json/Json.h"
 #include "platform/settings/Settings.h"
 #include "remake/core/AchievementSystem.h"
@@ -77,11 +78,42 @@ bool MySave::PassesCheck(const MySave& save, const std::string& computed) {
     return save.crc == computed || (acceptedCheckText_ && save.crc == *acceptedCheckText_);
 }
 
+namespace {
+
+bool Within(int value, int count) { return value >= 0 && value < count; }
+
+// The numbers the rules index tables and lists by (the tier's population building Rank x 6,
+// a device's resource building, the rows by ID): out of range, every tick would fail.
+std::string IndexProblem(const MySave& save) {
+    constexpr int kTiers = 4;
+    for (std::size_t n = 0; n < save.Builds.size(); ++n) {
+        const BuildItem& b = save.Builds[n];
+        if (!Within(b.Rank, kTiers)) return "建筑" + std::to_string(n) + "的Rank超出范围";
+        if (!Within(b.ID, MySave::kBuildCount)) return "建筑" + std::to_string(n) + "的ID超出范围";
+    }
+    for (std::size_t n = 0; n < save.Machines.size(); ++n) {
+        const MachineItem& m = save.Machines[n];
+        if (!Within(m.Rank, kTiers)) return "设备" + std::to_string(n) + "的Rank超出范围";
+        if (!Within(m.ID, MySave::kMachineCount)) return "设备" + std::to_string(n) + "的ID超出范围";
+        if (!Within(m.ResID, MySave::kBuildCount)) return "设备" + std::to_string(n) + "的ResID超出范围";
+    }
+    for (std::size_t n = 0; n < save.Achievements.size(); ++n)
+        if (!Within(save.Achievements[n].ID, MySave::kAchievementCount)) return "成就" + std::to_string(n) + "的ID超出范围";
+    for (std::size_t n = 0; n < save.UpgradeItems.size(); ++n)
+        if (!Within(save.UpgradeItems[n].ID, MySave::kUpgradeCount)) return "升级" + std::to_string(n) + "的ID超出范围";
+    return {};
+}
+
+}  // namespace
+
 std::string MySave::Problem(const MySave& save) {
     if (save.Builds.size() < kBuildCount) return "建筑少于24个";
     if (save.Machines.size() < kMachineCount) return "设备少于4个";
     if (save.Achievements.size() < kAchievementCount) return "成就少于8个";
     if (save.UpgradeItems.size() < kUpgradeCount) return "升级少于6个";
+    // A number that is not finite spreads through every rate and into every later save.
+    if (const std::string at = platform::json::first_non_finite(save); !at.empty()) return at + "不是有限数";
+    if (std::string index = IndexProblem(save); !index.empty()) return index;
     for (int k = 0; k < kAchievementCount; ++k) {
         const int level = save.Achievements[k].Level;
         if (level < 0 || level > static_cast<int>(AchievementSystem::Achieves[k].size()))
@@ -105,7 +137,10 @@ void MySave::Init() {
         ClearAcceptedCheckText();
         Debug::LogError("设置 remake.accepted_checksum 不是8个字符，未采用");
     }
-    Instance = std::make_unique<MySave>();
+    // One record object for the whole run: later entries load into it, so whatever holds it or
+    // its lists (the model holds the building list) never holds a freed one.
+    if (!Instance) Instance = std::make_unique<MySave>();
+    else *Instance = MySave();
     if (engine::File::Exists(SavePath())) {
         Load();
         return;
@@ -118,6 +153,35 @@ void MySave::Init() {
     NewData();
 }
 
+namespace {
+
+// A complete new game in memory, for a file the run must not touch.
+MySave DefaultRecord() {
+    MySave record;
+    MySave::FillNewGame(record);
+    MySave::Migrate(record);
+    return record;
+}
+
+// What a damaged (short) text holds, when it reads as a record that a new game can be played on.
+std::optional<MySave> ShortTextRecord(const std::string& text) {
+    MySave record;
+    try {
+        if (!platform::json::read_into(record, text)) return std::nullopt;
+    } catch (const platform::json::ReadError&) {
+        return std::nullopt;
+    }
+    MySave trial = record;
+    MySave::FillNewGame(trial);
+    if (const std::string problem = MySave::Problem(trial); !problem.empty()) {
+        Debug::LogWarning("损坏存档的内容无法使用（" + problem + "），新游戏从默认记录开始");
+        return std::nullopt;
+    }
+    return record;
+}
+
+}  // namespace
+
 void MySave::Load() {
     if (!engine::File::Exists(SavePath())) return;
     std::string text;
@@ -127,33 +191,33 @@ void MySave::Load() {
         // Nothing can be kept aside or replaced: play on a default record and write nothing.
         Debug::LogError(e.what());
         Debug::Log("存档校验失败，文件已被修改");
-        Instance = std::make_unique<MySave>();
-        FillNewGame(*Instance);
+        *Instance = DefaultRecord();
         GameController::CRCCheck = false;
         GameController::SaveCheck = false;
         return;
     }
 
     if (platform::format::Utf16Length(text) < kShortestSave) {
-        // Start afresh: whatever the short text holds would carry into every later save.
+        // The file is kept aside; the new game starts from what the text holds, when it reads.
         const bool aside = KeepAside("不足41个字符");
-        Instance = std::make_unique<MySave>();
+        *Instance = ShortTextRecord(text).value_or(MySave());
         if (aside) {
             NewData();
         } else {
-            FillNewGame(*Instance);
             GameController::CRCCheck = true;
             GameController::SaveCheck = false;  // never write over the file we could not keep
+            FillNewGame(*Instance);
+            VersionUpdate();
         }
         Debug::Log("存档损坏，重新创建");
         return;
     }
 
-    auto record = std::make_unique<MySave>();
+    MySave record;
     std::string problem;
     try {
-        if (!platform::json::read_into(*record, text)) problem = "不是存档记录";
-        else problem = Problem(*record);
+        if (!platform::json::read_into(record, text)) problem = "不是存档记录";
+        else problem = Problem(record);
     } catch (const platform::json::ReadError& e) {
         problem = e.what();
     }
@@ -163,14 +227,13 @@ void MySave::Load() {
         Debug::Log("存档校验失败，文件已被修改");
         Debug::LogError("存档无法读取：" + problem);
         KeepAside("无法读取");
-        Instance = std::make_unique<MySave>();
-        FillNewGame(*Instance);
+        *Instance = DefaultRecord();
         GameController::CRCCheck = false;
         GameController::SaveCheck = false;
         return;
     }
 
-    Instance = std::move(record);
+    *Instance = std::move(record);
     CrcCheck();
     if (GameController::CRCCheck) {
         Debug::Log("存档已读取");

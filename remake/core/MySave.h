@@ -2,7 +2,8 @@
 // The remake's save record and its file.
 //
 // - MySave::Instance is the one record; every part of the remake reads and changes it in place.
-//   It is replaced only when the file is loaded (or, on a damaged file, by a default record).
+//   The object lives for the whole run: a load fills it in place (on a damaged file with a
+//   default record), so the lists others hold stay the record's own.
 // - The file is the record as indented JSON (platform::json, Layout::Indented) in UTF-8 without
 //   byte-order mark, under the persistent data folder + "/第一章重制/Save1Ex.txt". Its member
 //   "crc" is ToCRC16 of the record's text from character 21 on, so the eight checksum digits
@@ -15,6 +16,9 @@
 //   file. A failed write is logged as an error; "存档已写入" only follows a complete write.
 // - A file that is damaged (under 41 characters) or not a readable save record is first kept
 //   beside the save under a new name ("Save1Ex.damaged-<local time>.txt"), never overwritten.
+//   A short text's new game starts from the values it holds when it reads as a record (then
+//   the version steps apply); a longer one that cannot be played (Problem) runs a default record
+//   with both flags cleared.
 // Main thread only.
 
 #include <cstdint>
@@ -293,7 +297,7 @@ public:
     static void Load();
     // Sets or clears GameController::CRCCheck from the checksum of Instance.
     static void CrcCheck();
-    // A new game: flags set, time stamps, the initial tables, migrations, then Save.
+    // A new game on Instance: flags set, time stamps, the initial tables, VersionUpdate, then Save.
     static void NewData();
     // Writes the file with a fresh checksum when both flags are set; true when it was written.
     static bool Save();
@@ -316,12 +320,16 @@ public:
     static bool SetAcceptedCheckText(const std::string& text);
     static void ClearAcceptedCheckText();
 
-    // Why a record read from a file cannot be played: lists too short, a level outside its
-    // table. Empty when it can.
+    // Why a record read from a file cannot be played: lists too short, a level or another number
+    // the rules index by outside its range, a number that is not finite. Empty when it can.
     static std::string Problem(const MySave& save);
 
-private:
+    // New-game steps 2 to 5 on a record: time stamps, then the initial rows appended to its lists.
     static void FillNewGame(MySave& save);
+    // The version steps on one record; false when its version is not supported (nothing changed).
+    static bool Migrate(MySave& save);
+
+private:
     static bool PassesCheck(const MySave& save, const std::string& computed);
     static inline std::optional<std::string> acceptedCheckText_;
 };

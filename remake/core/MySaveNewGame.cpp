@@ -53,8 +53,9 @@ void Grant(MySave& save, int points, int area, int offlineSeconds) {
     save.TotalOfflineTime = SaturatingAdd(save.TotalOfflineTime, offlineSeconds);
 }
 
-// The version steps on one record; false when its version is not supported (nothing changed).
-bool Migrate(MySave& save) {
+}  // namespace
+
+bool MySave::Migrate(MySave& save) {
     if (save.Version >= MySave::kLowestVersion && save.Version <= 32) save.Version = 33;
     if (save.Version == 33) {
         Grant(save, 5, 30000, 50000);
@@ -66,8 +67,6 @@ bool Migrate(MySave& save) {
     }
     return save.Version >= MySave::kLowestVersion && save.Version <= MySave::kCurrentVersion;
 }
-
-}  // namespace
 
 void MySave::FillNewGame(MySave& save) {
     Tindrel1EX::TimeData& t = save.TimeData;
@@ -85,13 +84,13 @@ void MySave::FillNewGame(MySave& save) {
         save.Machines.emplace_back(3, 0, i, kMachines[i].resId, kMachines[i].name, kMachines[i].resName, 0, 0);
     for (int i = 0; i < kAchievementCount; ++i) save.Achievements.emplace_back(i, kAchievementNames[i], 0, 0.0);
     for (int i = 0; i < kUpgradeCount; ++i) save.UpgradeItems.emplace_back(i, kUpgradeNames[i], 0, 0.0);
-    Migrate(save);
 }
 
 void MySave::NewData() {
     GameController::CRCCheck = true;
     GameController::SaveCheck = true;
     FillNewGame(*Instance);
+    VersionUpdate();
     Save();
 }
 

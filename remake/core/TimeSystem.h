@@ -11,7 +11,8 @@
 //   once per change of the value (a month end changes Day twice, a year end Month twice).
 // - Banked offline time saturates at the int32 limits instead of overflowing.
 // - At most one network-time check is in flight; it fails after 10 s of game time, and a
-//   failure (transport, status, time-out) changes nothing.
+//   failure (transport, status, time-out) changes nothing but a warning in the debug log that
+//   names the setting net_time.address.
 // - Time stamps: whole seconds (hours, days) of local wall-clock time since 2023-06-26 00:00,
 //   rounded half to even, int32 (saturating).
 // Everything runs on the engine's main thread.

@@ -1,11 +1,15 @@
 // The network-time check: the device clock 600 s or more away from network time bars saving.
-// One check at a time; a request without an answer after 10 s fails like any failed request.
+// One check at a time; a request without an answer after 10 s fails like any failed request, and
+// a failed request is one warning in the debug log.
 
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/Clock.h"
+#include "engine/Debug.h"
 #include "foundation/Pallurmono.h"
 #include "remake/core/EconomyAccess.h"
 #include "remake/core/TimeSystem.h"
@@ -72,12 +76,17 @@ engine::Task<void> TimeSystem::RunNetTimeCheck(std::shared_ptr<Anchor> anchor) {
         ~Finish() { anchor->netCheckPending = false; }
     } finish{anchor};
 
-    // A failure leaves this task with its error, which the engine logs; the game is untouched.
+    // Without network the request fails as expected: one warning, and the game is untouched.
     engine::Task<engine::DateTime> answer = WithTimeout(AskNetwork(), kNetTimeTimeoutSeconds);  // a local: see engine/Task.h
-    const engine::DateTime net = co_await answer;
+    std::optional<engine::DateTime> net;
+    try {
+        net = co_await answer;
+    } catch (const foundation::NetTimeError& e) {
+        engine::Debug::LogWarning(std::string("Network time unavailable (setting net_time.address): ") + e.what());
+    }
     TimeSystem* self = anchor->owner;
-    if (!self) co_return;
-    const std::int64_t netSeconds = net.Ticks() / engine::TimeSpan::TicksPerSecond;
+    if (!net || !self) co_return;
+    const std::int64_t netSeconds = net->Ticks() / engine::TimeSpan::TicksPerSecond;
     const std::int64_t nowSeconds = engine::Clock::Current().Now().Ticks() / engine::TimeSpan::TicksPerSecond;
     if (std::llabs(netSeconds - nowSeconds) >= 600) {
         economy::WriteLogLine(*self, "无网络或者本地时间不正确，请退出重试。");

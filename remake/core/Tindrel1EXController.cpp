@@ -26,6 +26,9 @@ void Tindrel1EXController::Awake() {
     if (typeid(*this) != typeid(Tindrel1EXController)) return;
 
     engine::Debug::Log("========脚本初始化========");
+    // Entering the scene again starts the container over: the model, the systems and the clock's
+    // pump then bind to the record loaded for this entry and live in this scene.
+    if (Tindrel1EX::IsBuilt()) Tindrel1EX::Reset();
     engine::GameObject& self = gameObject();
     self.AddComponent<GameController>();
     self.AddComponent<UIController>();

@@ -1,8 +1,12 @@
 // Whole-text files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstring>
 #include <fstream>
 
+#include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/testing/EngineHarness.h"
 
@@ -42,6 +46,76 @@ TEST(Files, LastWriteTimeIsLocalAtTheClockOffset) {
     const DateTime utc = DateTime(1970, 1, 1).AddSeconds(static_cast<double>(unixSeconds));
     const DateTime local = File::GetLastWriteTime(f);
     EXPECT_LT(std::abs((local - utc).TotalSeconds() - 8 * 3600), 1.0);
+}
+
+mode_t ModeOf(const std::filesystem::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 07777;
+}
+
+TEST(Files, AFailedRenameReportsItsOwnError) {
+    engine::testing::EngineHarness h;
+    const auto target = h.dataPath() / "Save1Ex.txt";
+    Directory::CreateDirectory(target);  // a folder where the file should be
+    try {
+        File::WriteAllText(target, "{}");
+        ADD_FAILURE() << "no error";
+    } catch (const IOError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::strerror(EISDIR)), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos) << e.what();
+    }
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(h.dataPath())) entries += e.is_regular_file();
+    EXPECT_EQ(entries, 0);  // the temporary file went too
+}
+
+TEST(Files, FilesAndFoldersAreForTheirOwnerOnly) {
+    engine::testing::EngineHarness h;
+    const auto nested = h.dataPath() / "a" / "b";
+    Directory::CreateDirectory(nested);
+    EXPECT_EQ(ModeOf(h.dataPath() / "a"), 0700u);
+    EXPECT_EQ(ModeOf(nested), 0700u);
+    File::WriteAllText(nested / "f.txt", "x");
+    EXPECT_EQ(ModeOf(nested / "f.txt"), 0600u);
+    // A file that was readable by all before is replaced by one that is not.
+    std::ofstream(nested / "g.txt") << "old";
+    ::chmod((nested / "g.txt").c_str(), 0644);
+    File::WriteAllText(nested / "g.txt", "new");
+    EXPECT_EQ(ModeOf(nested / "g.txt"), 0600u);
+    // An existing folder keeps its mode.
+    ::chmod((h.dataPath() / "a").c_str(), 0755);
+    Directory::CreateDirectory(h.dataPath() / "a");
+    EXPECT_EQ(ModeOf(h.dataPath() / "a"), 0755u);
+    // The data folder itself, when the engine makes it.
+    Application::SetPersistentDataPath(h.dataPath() / "data");
+    (void)Application::persistentDataPath();
+    EXPECT_EQ(ModeOf(h.dataPath() / "data"), 0700u);
+}
+
+TEST(Files, TemporaryFilesOfInterruptedWritesAreRemovedWhenTheDataFolderIsFirstUsed) {
+    engine::testing::EngineHarness h;
+    const auto data = h.dataPath() / "data";
+    const std::string gone = "99999999";  // above any process id the system hands out
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> stale = {"prefs.json.tmp-" + gone + "-0", "第一章重制/Save1Ex.txt.tmp-" + gone + "-12",
+                                            "store/session.json.tmp-" + gone + "-3"};
+    const std::vector<std::string> kept = {"第一章重制/Save1Ex.txt", "prefs.json.tmp-" + alive + "-1",
+                                           "notes.tmp-later", "Save1Ex.txt.tmp-" + gone, "a/b/c.txt.tmp-" + gone + "-1"};
+    for (const auto& name : stale) {
+        std::filesystem::create_directories((data / name).parent_path());
+        std::ofstream(data / name) << "half a save";
+    }
+    for (const auto& name : kept) {
+        std::filesystem::create_directories((data / name).parent_path());
+        std::ofstream(data / name) << "x";
+    }
+    Application::SetPersistentDataPath(data);
+    (void)Application::persistentDataPath();
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+    EXPECT_TRUE(h.log().Contains(LogLevel::Info, "Removed 3 temporary files"));
+    EXPECT_EQ(File::RemoveStaleTemporaries(h.dataPath() / "missing"), 0);
 }
 
 }  // namespace

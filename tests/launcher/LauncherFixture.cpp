@@ -1,5 +1,8 @@
 #include "LauncherFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Scene.h"
 #include "engine/ui/Register.h"
 #include "launcher/Register.h"
@@ -50,7 +53,11 @@ std::string LauncherTest::SignedInEarlier(const std::string& nickname) {
     h.Step();
     ui.Type(kDialog + "/Nickname", nickname);
     ui.Press(kDialog + "/Confirm");
-    for (int i = 0; i < 20 && !login.IsCompleted(); ++i) h.Step();
+    // A store on a worker thread answers in real time: wait for it a little between frames.
+    for (int i = 0; i < 2000 && !login.IsCompleted(); ++i) {
+        h.Step();
+        if (i >= 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const std::string id = login.Result().ObjectId();
     ResetRun();
     h.log().Clear();

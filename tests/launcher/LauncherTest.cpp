@@ -345,17 +345,25 @@ TEST_F(LauncherTest, ALookupFinishingAfterTheCheckWasDueLeavesTheEntryClosed) {
     EXPECT_EQ(SceneName(), kStartScene);
 }
 
-TEST_F(LauncherTest, AFailedLookupIsReportedAndChangesNothing) {
+TEST_F(LauncherTest, AFailedLookupIsOneWarningAndLeavesTheSignInButtonOffered) {
     SignedInEarlier("断线");
     cloud->FailNext(1);
     StartFirstScene();
     h.StepSeconds(1.0);
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "injected failure"));
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0u);  // an expected failure, not an unhandled one
+    const auto warnings = h.log().messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("injected failure"), std::string::npos) << warnings[0];
     EXPECT_EQ(CountLog("Tap已登录"), 0u);
     EXPECT_EQ(CountLog("开始Tap登录"), 0u);
-    EXPECT_FALSE(Shown(kPanel + "TapLogin"));
+    EXPECT_TRUE(Shown(kPanel + "TapLogin"));
     EXPECT_FALSE(Shown(kPanel + "BtnEnter"));
     EXPECT_TRUE(TapSDKController::用户ID.empty());
+    // Trying again once the store answers signs the remembered account in.
+    ui.Press(kPanel + "TapLogin");
+    h.Step(3);
+    EXPECT_EQ(CountLog("Tap已登录"), 1u);
+    EXPECT_EQ(TapSDKController::用户名, "断线");
 }
 
 TEST_F(LauncherTest, ThePrivacyPanelAgreeRunsTheAccountCheckOnlyAndRefuseQuits) {

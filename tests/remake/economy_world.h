@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Task.h"
 #include "engine/testing/EngineHarness.h"
+#include "foundation/Pallurmono.h"
 #include "platform/arch/Architecture.h"
 #include "remake/core/GameController.h"
 #include "remake/core/GameModel.h"
@@ -54,10 +55,11 @@ public:
         pending_.pop_front();
         tcs.SetResult(t);
     }
+    // Fails the oldest request as the real one does without network.
     void Fail() {
         auto tcs = std::move(pending_.front());
         pending_.pop_front();
-        tcs.SetException(std::make_exception_ptr(std::runtime_error("no network")));
+        tcs.SetException(std::make_exception_ptr(foundation::NetTimeError("no network")));
     }
 
 private:

@@ -26,28 +26,70 @@ void ExpectCompleteDefaultRecord() {
     EXPECT_EQ(s.Year, 1);
 }
 
-TEST_F(SaveTest, ShortTextStartsANewGameOnAFreshRecord) {
+TEST_F(SaveTest, ShortTextIsKeptAsideAndTheNewGameStartsFromWhatItHolds) {
     // Under 41 characters (the Chinese text is longer in bytes than in characters).
-    for (const std::string& shortText : {std::string(), Padded(R"({"Year": 5, "Builds": []})", 40),
-                                         Padded(R"({"总览信息": "中文中文中文中文", "Year": 5})", 40)}) {
+    struct Case {
+        std::string text;
+        bool readable;  // the new game starts from its values
+        bool saved;     // the version steps leave saving allowed
+    } cases[] = {
+        {"", false, true},
+        {Padded(R"({"Year": 5, "Builds": []})", 40), true, true},
+        {Padded(R"({"总览信息": "中文中文中文中文", "Year": 5})", 40), true, true},
+        {"not a record at all", false, true},
+        {R"({"Year": 5, "RestArea": "NaN"})", false, true},      // a new game on it would not be playable
+        {R"({"Year": 5, "Builds": [{"Rank": 9}]})", false, true},
+        {R"({"Year": 5, "Version": 17})", true, false},          // read, then barred by the version steps
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const auto& p : Beside("damaged")) std::filesystem::remove(p);
+        std::filesystem::remove(MySave::SavePath());
         MySave::Instance.reset();
         GameController::CRCCheck = false;
-        WriteFile(MySave::SavePath(), shortText);
+        GameController::SaveCheck = true;
+        WriteFile(MySave::SavePath(), c.text);
         harness.log().Clear();
         MySave::Init();
-        EXPECT_TRUE(GameController::CRCCheck);
-        EXPECT_TRUE(GameController::SaveCheck);
         EXPECT_TRUE(Logged("存档损坏，重新创建"));
-        ExpectCompleteDefaultRecord();  // nothing of the short text carries over
-        EXPECT_FALSE(MySave::Instance->总览信息.has_value());
-        // A new game was written; the damaged text is kept beside it.
-        const std::string written = ReadFile(MySave::SavePath());
-        EXPECT_EQ(written, MySave::Serialize(*MySave::Instance));
-        bool kept = false;
-        for (const auto& p : Beside("damaged")) kept = kept || ReadFile(p) == shortText;
-        EXPECT_TRUE(kept) << shortText;
+        const MySave& s = *MySave::Instance;
+        EXPECT_EQ(s.Builds.size(), 24u);
+        EXPECT_EQ(s.Year, c.readable ? 5 : 1);
+        EXPECT_EQ(GameController::CRCCheck, c.saved);
+        EXPECT_EQ(GameController::SaveCheck, c.saved);
+        // The damaged text is kept beside the save, whatever happens next.
+        const auto kept = Beside("damaged");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadFile(kept[0]), c.text);
+        if (c.saved) {
+            EXPECT_EQ(ReadFile(MySave::SavePath()), MySave::Serialize(s));  // the new game was written
+            EXPECT_EQ(s.Version, 35);
+        } else {
+            EXPECT_FALSE(engine::File::Exists(MySave::SavePath()));
+            EXPECT_EQ(s.Version, 17);
+        }
     }
-    EXPECT_EQ(Beside("damaged").size(), 3u);
+}
+
+TEST_F(SaveTest, AShortTextsValuesCarryOverAndThenTheVersionStepsApply) {
+    const std::string text = R"({"Version":34,"TotalOfflineTime":7})";
+    ASSERT_LT(text.size(), 41u);
+    WriteFile(MySave::SavePath(), text);
+    MySave::Init();
+    const MySave& s = *MySave::Instance;
+    // Only the step from 34 applies: +500000 s, +50 points, +300000 land.
+    EXPECT_EQ(s.TotalOfflineTime, 7 + 500000);
+    EXPECT_EQ(s.AchievePoints, 50);
+    EXPECT_EQ(s.TotalArea, 50000 + 300000);
+    EXPECT_EQ(s.RestArea, 45987.0 + 300000);
+    EXPECT_EQ(s.Version, 35);
+    EXPECT_EQ(s.Machines.size(), 4u);
+    // The next start reads the written file as a good save.
+    MySave::Instance.reset();
+    harness.log().Clear();
+    MySave::Init();
+    EXPECT_TRUE(Logged("CRC校验通过"));
+    EXPECT_EQ(MySave::Instance->TotalOfflineTime, 7 + 500000);
 }
 
 TEST_F(SaveTest, FortyOneCharactersAreReadAndTested) {

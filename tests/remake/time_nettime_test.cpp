@@ -20,6 +20,15 @@ namespace {
 
 constexpr const char* kBarred = "无网络或者本地时间不正确，请退出重试。";
 
+// A failed request is expected without network: one warning naming the setting and the reason.
+void ExpectOneNetTimeWarning(EconomyWorld& w, const std::string& reason) {
+    const auto warnings = w.harness.log().messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("net_time.address"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(reason), std::string::npos) << warnings[0];
+    EXPECT_EQ(w.harness.log().Count(engine::LogLevel::Error), 0u);
+}
+
 TEST(NetTime, AnswersNearAndFar) {
     struct Case {
         std::int64_t offsetSeconds;
@@ -61,7 +70,8 @@ TEST(NetTime, AFailedRequestChangesNothingAndReachesTheLog) {
     w.harness.Step(1);
     EXPECT_TRUE(GameController::SaveCheck);
     EXPECT_EQ(box.LastLogLine(), "");
-    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Error, "no network"));
+    // An expected failure: one warning that names the setting, no unhandled error.
+    ExpectOneNetTimeWarning(w, "no network");
     EXPECT_FALSE(w.time().NetTimeCheckPending());
 }
 
@@ -78,7 +88,7 @@ TEST(NetTime, OneCheckAtATimeAndATimeOutFailsIt) {
     w.harness.StepSeconds(1, 0.25f);
     EXPECT_FALSE(w.time().NetTimeCheckPending());
     EXPECT_TRUE(GameController::SaveCheck);
-    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Error, "no answer in time"));
+    ExpectOneNetTimeWarning(w, "no answer in time");
 
     // The late answer is dropped, even a far one.
     w.net.Answer(engine::DateTime(2000, 1, 1));
@@ -209,7 +219,8 @@ TEST_F(NetTimeOverHttp, DateHeadersStatusAndMissingDate) {
         AwaitCheck(w);
         EXPECT_EQ(GameController::SaveCheck, !c.barred);
         EXPECT_EQ(box.LastLogLine(), c.barred ? kBarred : "");
-        EXPECT_EQ(w.harness.log().Contains(engine::LogLevel::Error, "Unhandled error in a task"), c.failed);
+        EXPECT_EQ(w.harness.log().Count(engine::LogLevel::Error), 0u);
+        EXPECT_EQ(w.harness.log().Contains(engine::LogLevel::Warning, "net_time.address"), c.failed);
     }
 }
 

@@ -127,12 +127,28 @@ TEST_P(Stores, TheVersionRecordIsThere) {
 INSTANTIATE_TEST_SUITE_P(EmbeddedAndFake, Stores, ::testing::Values(Kind::Embedded, Kind::Fake),
                          [](const auto& info) { return info.param == Kind::Embedded ? "Embedded" : "Fake"; });
 
-TEST(EmbeddedStore, ADamagedDatabaseFailsRequestsWithItsReasonAndLogsOnce) {
+TEST(EmbeddedStore, ADamagedFileIsReplacedByAFreshStoreWithAWarningAndANotice) {
   engine::testing::EngineHarness h;
   const fs::path file = h.dataPath() / "cloud.sqlite3";
   std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+  EmbeddedCloudStore store({file, {VersionRecordSeed(35, 35, 35, 10)}, nullptr});
+  EXPECT_EQ(store.WaitUntilOpen(), "");
+  const std::string notice = store.OpeningNotice();
+  EXPECT_NE(notice.find("damaged"), std::string::npos) << notice;
+  EXPECT_EQ(h.log().messages(engine::LogLevel::Warning), std::vector<std::string>{notice});
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0u);
+  CloudQuery query("VersionController");
+  Task<std::vector<CloudObject>> found = store.Find(query);
+  EXPECT_EQ(Await(h, found).size(), 1u);
+}
+
+TEST(EmbeddedStore, AnUnusableFileFailsRequestsWithItsReasonAndLogsOnce) {
+  engine::testing::EngineHarness h;
+  const fs::path file = h.dataPath() / "cloud.sqlite3";
+  fs::create_directories(file);  // a folder where the file should be
   EmbeddedCloudStore store({file, {}, nullptr});
-  EXPECT_NE(store.WaitUntilOpen().find("not a database"), std::string::npos);
+  EXPECT_NE(store.WaitUntilOpen().find(file.string()), std::string::npos);
+  EXPECT_EQ(store.OpeningNotice(), "");
 
   auto ask = [&]() -> Task<std::string> {
     CloudQuery query("VersionController");

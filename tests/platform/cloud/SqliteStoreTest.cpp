@@ -1,6 +1,9 @@
 #include "platform/cloud/SqliteObjectStore.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -253,13 +256,78 @@ TEST_F(SqliteStore, RequestTextNeverBecomesSql) {
   EXPECT_EQ(db->Find(CloudQuery(nasty)).size(), 2u);
 }
 
-TEST_F(SqliteStore, ADamagedFileGivesAClearErrorAndIsLeftAlone) {
-  const std::string junk = "this is no database, just some text that happens to be long enough........";
-  std::ofstream(file_, std::ios::binary) << junk;
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+mode_t ModeOf(const fs::path& file) {
+  struct stat st {};
+  EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+  return st.st_mode & 07777;
+}
+
+TEST_F(SqliteStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
+  // A store with accounts, then damaged the ways a crash, a full disk or an editor damage it.
+  const auto build = [&] {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    auto db = Open();
+    std::vector<std::map<std::string, Value>> many;
+    for (int i = 0; i < 3000; ++i)
+      many.push_back({{"UserName", "player" + std::to_string(i)}, {"Population", std::int64_t{i}}});
+    db->InsertMany("Tindrel1EX", kAlice, many);
+  };  // checkpointed into the main file on close
+  const auto overwrite = [&](std::uintmax_t at, std::size_t n) {
+    std::fstream f(file_, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(at));
+    const std::string garbage(n, '\x5a');
+    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  };
+  struct Case {
+    const char* why;
+    std::function<void()> damage;
+  } cases[] = {
+      {"not a database", [&] { std::ofstream(file_, std::ios::binary | std::ios::trunc) << "this is no database, just text"; }},
+      {"garbage in its middle", [&] { overwrite(fs::file_size(file_) / 2 / 4096 * 4096, 4096); }},
+      {"cut off", [&] { fs::resize_file(file_, fs::file_size(file_) / 2); }},
+      {"empty", [&] { fs::resize_file(file_, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    build();
+    c.damage();
+    const std::string damaged = Bytes(file_);
+
+    SqliteObjectStore db(file_, {VersionRecordSeed(35, 35, 35, 10)});
+    ASSERT_TRUE(db.usable()) << db.problem();
+    EXPECT_NE(db.notice().find(file_.string()), std::string::npos) << db.notice();
+    EXPECT_NE(db.notice().find("damaged"), std::string::npos) << db.notice();
+    // The damaged bytes are kept under a name of their own.
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().starts_with("cloud.sqlite3.damaged-") &&
+          !e.path().filename().string().ends_with("-wal") && !e.path().filename().string().ends_with("-shm"))
+        aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Bytes(aside[0]), damaged);
+    EXPECT_NE(db.notice().find(aside[0].string()), std::string::npos) << db.notice();
+    // A fresh store: the seeds are there, the old objects are not, and it takes new ones.
+    EXPECT_EQ(db.Find(CloudQuery("VersionController")).size(), 1u);
+    EXPECT_TRUE(db.Find(CloudQuery("Tindrel1EX")).empty());
+    Create(db, "_User", "", {{"nickname", std::string("村长")}});
+    EXPECT_EQ(db.Find(CloudQuery("_User")).size(), 1u);
+  }
+}
+
+TEST_F(SqliteStore, AFileThatCannotBeOpenedLeavesTheStoreUnusableAndIsLeftAlone) {
+  fs::create_directories(file_ / "inside");  // a folder where the file should be
   SqliteObjectStore db(file_, {VersionRecordSeed(35, 35, 35, 10)});
   EXPECT_FALSE(db.usable());
+  EXPECT_TRUE(db.notice().empty());
   EXPECT_NE(db.problem().find(file_.string()), std::string::npos) << db.problem();
-  EXPECT_NE(db.problem().find("not a database"), std::string::npos) << db.problem();
   try {
     db.Find(CloudQuery("VersionController"));
     ADD_FAILURE() << "no error";
@@ -268,42 +336,27 @@ TEST_F(SqliteStore, ADamagedFileGivesAClearErrorAndIsLeftAlone) {
     EXPECT_EQ(std::string(e.what()), db.problem());
   }
   EXPECT_THROW(db.Save(SaveRequest{"C", "", kAlice, {}}), CloudError);
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), junk);
+  EXPECT_TRUE(fs::is_directory(file_ / "inside"));
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(dir_)) entries += e.path() != file_;
+  EXPECT_EQ(entries, 0);
 }
 
-TEST_F(SqliteStore, DamageInsideAValidFileFailsRequestsWithoutACrash) {
+TEST_F(SqliteStore, TheStoreFilesAreForTheirOwnerOnly) {
   {
     auto db = Open();
-    std::vector<std::map<std::string, Value>> many;
-    for (int i = 0; i < 3000; ++i)
-      many.push_back({{"UserName", "player" + std::to_string(i)}, {"Population", std::int64_t{i}}});
-    db->InsertMany("Tindrel1EX", kAlice, many);
+    Create(*db, "_User", "", {{"nickname", std::string("村长")}});
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(ModeOf(file_.string() + suffix), 0600u) << suffix;
   }
-  // Checkpointed into the main file on close; now scribble over its later pages.
-  const auto size = fs::file_size(file_);
-  ASSERT_GT(size, 16384u);
-  {
-    std::fstream f(file_, std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(8192);
-    const std::string garbage(size - 8192, '\x5a');
-    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-  }
-  SqliteObjectStore db(file_);
-  bool failed_cleanly = !db.usable();
-  if (db.usable()) {
-    try {
-      db.Find(Ranking(0, 10));
-      db.Find(CloudQuery("Tindrel1EX").WhereEqualTo("UserName", "player2999"));
-    } catch (const CloudError& e) {
-      failed_cleanly = e.code() == CloudErrorCode::Unavailable &&
-                       std::string(e.what()).find("damaged") != std::string::npos;
-      EXPECT_TRUE(failed_cleanly) << e.what();
-    }
-  }
-  EXPECT_TRUE(failed_cleanly);
+  // A file an older version left readable by all is tightened when it is opened.
+  ::chmod(file_.c_str(), 0644);
+  auto db = Open();
+  EXPECT_EQ(ModeOf(file_), 0600u);
+  // The folder it makes is the owner's too.
+  const fs::path deeper = dir_ / "sub" / "cloud.sqlite3";
+  SqliteObjectStore other(deeper);
+  EXPECT_TRUE(other.usable()) << other.problem();
+  EXPECT_EQ(ModeOf(dir_ / "sub"), 0700u);
 }
 
 }  // namespace
