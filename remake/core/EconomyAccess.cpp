@@ -10,6 +10,7 @@
 #include "remake/core/UpgradeSystem.h"
 #include "remake/panels/AchievePanelController.h"
 #include "remake/panels/BuildPanelController.h"
+#include "remake/panels/MachinePanelController.h"
 #include "platform/panels/UIKit.h"
 #include "remake/panels/PanelViews.h"
 #include "remake/panels/SetPanelController.h"
@@ -47,6 +48,12 @@ bool AnyStockNegative() {
 
 int WorkerStep() { return BuildPanelController::AddNum; }
 void RaiseBuildPanelClickTime() { BuildPanelController::mClickTime += 1; }
+
+void ShowDeviceWorkerButtons(int device) {
+    const auto d = static_cast<std::size_t>(device);
+    if (auto* add = MachinePanelController::AddButton.at(d).get()) add->gameObject().SetActive(true);
+    if (auto* sub = MachinePanelController::SubButton.at(d).get()) sub->gameObject().SetActive(true);
+}
 
 bool DemotionAllowed() { return SetPanelController::ToggleT00; }
 bool ToolsAndClothesOn() { return SetPanelController::ToggleT0; }

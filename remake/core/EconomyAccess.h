@@ -33,6 +33,9 @@ void HideMessageBox();
 int WorkerStep();
 void RaiseBuildPanelClickTime();
 
+// Device panel: shows the add and remove buttons of device row d (after its first unit).
+void ShowDeviceWorkerButtons(int device);
+
 // Settings panel: demotion, tools and clothes, daily promotions (toggle T2, T3 or T4),
 // automatic expansion.
 bool DemotionAllowed();

@@ -1,11 +1,28 @@
 #pragma once
-// The building panel's controller. Its creation step opens the building view and places it under
-// "MainPanel" (it stays on view); its statics are shared with the building commands. The wiring,
-// redraws and the worker step cycle are still to come.
+// The building panel: four tier toggles, six rows (the selected tier's population building and
+// its five producers) with a text, an expand, a remove and an add button each, and the worker
+// step button.
+//
+// - Buttons send the building commands for their row; the commands read the selected tier
+//   (GameModel::LeftTogNum) themselves. Every row handler raises mClickTime first.
+// - Redraws are deferred to the end of the frame, in two stages: mBuildTimer > 0 rewrites the six
+//   texts; mClickTime > 0 redraws the buttons and asks for a text redraw, which happens after
+//   the following frame. Any number of requests in one frame collapse into one of each. They run
+//   whether the panel is shown or not.
+// - Each game hour (time system's Hour) raises mBuildTimer; a change of tier raises mClickTime;
+//   so does an unlock (the unlock command).
+// - The worker step (AddNum) cycles 1, 10, 100, 1000, 10000 while the drifters' head count
+//   allows it, and falls back to 1 otherwise; it is not saved.
 
+#include <array>
+#include <string>
+
+#include "engine/ui/Controls.h"
 #include "remake/panels/UIController.h"
 
 namespace Tindrel1EX {
+
+class MySave;
 
 class BuildPanelController : public UIController {
 public:
@@ -18,6 +35,26 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
+
+    // A tier toggle changed: the tier switched on becomes the selected one.
+    void ToggleChanged(bool isOn, int rank);
+    void ButtonsInit();
+    void ButtonShow();
+    // Writes the six row texts of tier `rank`.
+    void PrintBuildTextbyID(int rank);
+    // A plainer text writer for the six rows of tier `rank`; the panel itself does not use it.
+    void PrintBuildText(int rank);
+    void ChangeAddNum();
+
+    // The text of building k of the save as the panel shows it (k = tier x 6 + row).
+    static std::string RowText(const MySave& save, int k);
+
+private:
+    engine::ui::Text* mText = nullptr;
+    std::array<engine::ui::Button*, 6> SubButton{};
+    std::array<engine::ui::Button*, 6> AddButton{};
+    std::array<engine::ui::Button*, 6> ExButton{};
 };
 
 }  // namespace Tindrel1EX

@@ -5,8 +5,12 @@
 // resource loader and logs "UIController Init"; every panel controller has a creation step of
 // its own, so this runs once per scene start, before the first panel opens.
 
+#include <stdexcept>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
 #include "remake/core/Tindrel1EXController.h"
 #include "platform/panels/UIKit.h"
 
@@ -31,6 +35,23 @@ protected:
         if (!shown) platform::panels::UIKit::HidePanel<Panel>();
         return view;
     }
+
+    // The control T on the object at `path` below `root`; throws naming the path when either is
+    // missing (a template without it cannot be played).
+    template <class T>
+    static T& FindControl(const engine::GameObject& root, const std::string& path) {
+        engine::GameObject* object = root.FindChild(path);
+        T* control = object ? object->GetComponent<T>() : nullptr;
+        if (!control) throw std::runtime_error("no control at " + root.GetPath() + "/" + path);
+        return *control;
+    }
+
+    // A button's caption: the label of its child "Text".
+    static engine::ui::Text& CaptionOf(const engine::ui::Button& button) {
+        return FindControl<engine::ui::Text>(button.gameObject(), "Text");
+    }
+
+    static void SetShown(const engine::ui::Button& button, bool shown) { button.gameObject().SetActive(shown); }
 };
 
 }  // namespace Tindrel1EX

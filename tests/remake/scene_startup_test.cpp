@@ -130,6 +130,8 @@ TEST_F(Startup, TabsAndTiersAreExclusiveGroups) {
     ui.SetToggle("Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle2", true);
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(ui.IsOn("Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle" + std::to_string(k)), k == 2) << k;
+    // The tiers sit on the building tab.
+    ui.SetToggle("Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle0", true);
     ui.SetToggle("Canvas/MainPanel/BuildPanel/LeftPanel/LeftToggle3", true);
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(ui.IsOn("Canvas/MainPanel/BuildPanel/LeftPanel/LeftToggle" + std::to_string(t)), t == 3) << t;
