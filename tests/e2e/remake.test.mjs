@@ -1,21 +1,31 @@
-// The remake opened from the title screen: a first start makes its save, grants the first
-// achievements and puts every panel of the remake on the phone screen.
+// The remake opened from the title screen and played: a first start makes its save, grants the
+// first achievements and puts every panel on the phone screen; the date and the stocks move, the
+// tiers switch, a row's add button staffs it, the speed button speeds the clock up. Then a worked
+// village shows every tab at phone and desktop size, each label legible and unclipped.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, existsSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, existsSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startGame, startBrowser, outDir } from './harness.mjs';
 
-let game, browser, page;
+let game, browser, page, savedText;
 const sel = (path) => `[data-path="${path}"]`;
 const main = 'Canvas/MainPanel';
+const build = `${main}/BuildPanel/DownPanel`;
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
+const waitText = (path, re) => page.waitForFunction(([s, src]) => {
+  const l = document.querySelector(s + ' > .label');
+  return l && new RegExp(src).test(l.innerText);
+}, [sel(path), re.source]);
+const tab = (k) => sel(`${main}/MiddlePanel/Tabs/MiddleToggle${k}`);
 
 before(async () => {
   mkdirSync(outDir, { recursive: true });
   game = await startGame('SceneTitle');
   browser = await startBrowser();
   page = await browser.context.newPage();
+  await page.setViewportSize({ width: 390, height: 844 });
   await page.goto(game.url);
   await page.waitForSelector(sel('Canvas/Panel/Button1EX'));
 });
@@ -48,9 +58,128 @@ test('the four panels always on view are shown, the others hidden', async () => 
   await page.screenshot({ path: join(outDir, 'remake-first-screen.png') });
 });
 
-test('the tier toggles form one exclusive group', async () => {
+test('the tiers switch the six rows and come back', async () => {
   const tier = (t) => sel(`${main}/BuildPanel/LeftPanel/LeftToggle${t}`);
-  await page.click(tier(2));
-  await page.waitForFunction((s) => document.querySelector(s).classList.contains('on'), tier(2));
+  await waitText(`${build}/Panel0/Text0`, /^草屋：\d+\/\d+人/);
+  await page.click(tier(1));
+  await waitText(`${build}/Panel0/Text0`, /^木屋：未解锁$/);
   assert.ok(!(await page.locator(tier(0)).evaluate((e) => e.classList.contains('on'))));
+  assert.equal(await textOf(`${build}/Panel0/ButtonEx/Text`), '解锁');
+  await page.click(tier(0));
+  await waitText(`${build}/Panel0/Text0`, /^草屋：/);
+  await waitText(`${build}/Panel1/Text1`, /^水井 Lv1：/);
+});
+
+test('the add button puts a drifter to work in the lumber camp', async () => {
+  await waitText(`${build}/Panel3/Text3`, /^伐木场 Lv1：0人/);
+  await page.click(sel(`${build}/Panel3/Button+`));
+  await waitText(`${build}/Panel3/Text3`, /^伐木场 Lv1：1人/);
+});
+
+test('the speed button speeds the clock up; the date and the stocks move', async () => {
+  const date = `${main}/TopPanel/TimeText`;
+  const wood = `${main}/UpPanel/ResText/UpItem3/Slider/Text`;
+  await page.click(sel(`${main}/TopPanel/SpeedButton`));
+  await waitText(`${main}/TopPanel/SpeedButton/SpeedText`, /^X10$/);
+  await waitText(`${main}/MessageBOX/Text`, /^开始加速，消耗离线时间$/);
+  await waitText(wood, /^[\d.]+万? \+[\d.]+万?\/d$/);  // the new worker cuts wood
+  const d1 = await textOf(date), w1 = await textOf(wood);
+  assert.match(d1, /^\d+年\d\d月\d\d日\d\d时$/);
+  await page.waitForTimeout(3500);
+  const d2 = await textOf(date), w2 = await textOf(wood);
+  assert.notEqual(d2, d1);
+  assert.notEqual(w2, w1);
+  // Back to normal speed for the rest.
+  await page.click(sel(`${main}/TopPanel/SpeedButton`));
+  await waitText(`${main}/TopPanel/SpeedButton/SpeedText`, /^X1$/);
+  savedText = readFileSync(join(game.data, '第一章重制', 'Save1Ex.txt'), 'utf8');
+});
+
+// Every label on screen: its rendered font at least 14 CSS pixels, its text inside its own box,
+// no two texts on top of each other. Labels inside a scrolled list are checked for size only.
+async function checkLabels(where) {
+  const problems = await page.evaluate(() => {
+    const phone = document.getElementById('phone');
+    const scale = phone.getBoundingClientRect().width / phone.offsetWidth;
+    const out = [], texts = [];
+    for (const label of document.querySelectorAll('#screen .label')) {
+      if (!label.innerText.trim()) continue;
+      const node = label.parentElement;
+      const path = node.dataset.path;
+      for (const span of label.querySelectorAll('span')) {
+        const px = parseFloat(getComputedStyle(span).fontSize) * scale;
+        if (span.textContent.trim() && px < 13.99) out.push(`${path}: font ${px.toFixed(1)}px`);
+      }
+      if (node.closest('.scrolls')) continue;
+      // The glyph runs of its text nodes, each cut to its line's height (the font's content box
+      // is taller than the line the layout gives it).
+      const rects = [];
+      const walk = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+      for (let n = walk.nextNode(); n; n = walk.nextNode()) {
+        const range = document.createRange();
+        range.selectNodeContents(n);
+        const line = parseFloat(getComputedStyle(n.parentElement).fontSize) * scale * 1.15;
+        for (const r of range.getClientRects()) {
+          const mid = (r.top + r.bottom) / 2;
+          rects.push({ left: r.left, right: r.right, top: mid - line / 2, bottom: mid + line / 2 });
+        }
+      }
+      const b = node.getBoundingClientRect();
+      if (rects.some((t) => t.left < b.left - 1 || t.right > b.right + 1 || t.top < b.top - 1 || t.bottom > b.bottom + 1))
+        out.push(`${path}: text outside its box`);
+      texts.push({ path, rects });
+    }
+    const hit = (a, b) => a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+    for (let i = 0; i < texts.length; i++)
+      for (let j = i + 1; j < texts.length; j++)
+        if (texts[i].rects.some((a) => texts[j].rects.some((b) => hit(a, b))))
+          out.push(`${texts[i].path} overlaps ${texts[j].path}`);
+    return out;
+  });
+  assert.deepEqual(problems, [], where);
+}
+
+test('a worked village: every tab at phone and desktop size, legible and unclipped', async () => {
+  // The same village with its citizens' house and a device, under a check text the run accepts.
+  const save = JSON.parse(savedText.replace(/^\uFEFF/, ''));
+  Object.assign(save.Builds[18], { Level: 1, Amount: 3, Max: 5, Worker: 2 });
+  Object.assign(save.Builds[16], { Level: 2, Amount: 12345, Max: 20000, Worker: 4 });
+  Object.assign(save.Machines[0], { Level: 2, Worker: 1, WorkerMax: 2 });
+  Object.assign(save.Machines[3], { Level: 1, Worker: 0, WorkerMax: 1 });
+  save.crc = 'E2ECHECK';
+  const data = mkdtempSync(join(tmpdir(), 'tindrel-e2e-worked-'));
+  mkdirSync(join(data, '第一章重制'));
+  writeFileSync(join(data, '第一章重制', 'Save1Ex.txt'), JSON.stringify(save, null, 2));
+  const worked = await startGame('Tindrel1EX', ['--data', data, '--set', 'remake.accepted_checksum=E2ECHECK']);
+  const own = page;
+  try {
+    for (const [w, h, size] of [[390, 844, 'phone'], [1280, 800, 'desktop']]) {
+      page = await browser.context.newPage();
+      await page.setViewportSize({ width: w, height: h });
+      await page.goto(worked.url);
+      await waitText(`${build}/Panel0/Text0`, /^草屋：/);
+      await page.waitForFunction((s) => !document.querySelector(s), sel(`${main}/MessageBOX`), { timeout: 8000 });
+      for (let k = 0; k < 5; k++) {
+        await page.click(tab(k));
+        await page.waitForFunction((s) => document.querySelector(s).classList.contains('on'), tab(k));
+        if (k === 1) await waitText(`${main}/MachinePanel/DownPanel/Panel0/Text`, /^填海造陆装置：获得领土/);
+        await page.waitForTimeout(300);
+        await page.screenshot({ path: join(outDir, `remake-tab${k}-${size}.png`) });
+        if (k <= 1) await checkLabels(`tab ${k} at ${size} size`);
+      }
+      await page.click(tab(0));
+      await page.click(sel(`${main}/BuildPanel/LeftPanel/LeftToggle3`));
+      await waitText(`${build}/Panel0/Text0`, /^住宅：3\/5人/);
+      await page.screenshot({ path: join(outDir, `remake-tier4-${size}.png`) });
+      await checkLabels(`tier 4 at ${size} size`);
+      await page.click(sel(`${main}/BuildPanel/LeftPanel/LeftToggle0`));
+      await waitText(`${build}/Panel0/Text0`, /^草屋：/);
+      await page.close();
+    }
+    assert.doesNotMatch(worked.log(), /\[Error\]/);
+  } finally {
+    page = own;
+    await worked.stop();
+    rmSync(data, { recursive: true, force: true });
+  }
 });
