@@ -1,5 +1,6 @@
 #include "chapter_two/core/T2Save.h"
 
+#include "chapter_two/core/Event.h"
 #include "chapter_two/core/T2Controller.h"
 #include "chapter_two/core/T2UIStatics.h"
 #include "engine/Application.h"
@@ -87,6 +88,29 @@ bool T2Save::SaveData() {
         return false;
     }
     Debug::Log("已保存" + save.crc);
+    return true;
+}
+
+bool T2Save::LoadCloud() {
+    const T2Controller* controller = T2Controller::Instance();
+    if (!controller) return false;
+    auto record = std::make_unique<T2Save>();
+    try {
+        if (!platform::json::read_into(*record, controller->CloudText)) {
+            Debug::LogError("云存档不是记录，未采用");
+            return false;
+        }
+    } catch (const platform::json::ReadError& e) {
+        Debug::LogError(std::string("云存档无法读取，未采用：") + e.what());
+        return false;
+    }
+    if (record->version != kVersion || ComputeCrc(*record) != record->crc) {
+        Debug::LogError("云存档未通过检测，未采用");
+        return false;
+    }
+    T2UIStatics::MC.Execute("存档已下载");
+    Instance = std::move(record);
+    ExitGameEvent::Trigger();
     return true;
 }
 

@@ -136,6 +136,12 @@ public:
     // Writes Instance with a fresh checksum. False (logged) when the file could not be written.
     static bool SaveData();
 
+    // Takes the record in T2Controller's CloudText (nothing sets it yet): posts "存档已下载",
+    // replaces Instance and raises ExitGameEvent, whose listener saves and quits. A text that is
+    // not a record of the current layout passing its own check is refused (logged) and changes
+    // nothing, so a downloaded text can never be saved under a fresh checksum unchecked.
+    static bool LoadCloud();
+
     static std::string Serialize(const T2Save& save);
     // The checksum of the record's indented text from character 21.
     static std::string ComputeCrc(const T2Save& save);

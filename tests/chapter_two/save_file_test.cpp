@@ -129,7 +129,19 @@ TEST_F(T2SaveFile, AnUnreadableFileIsRefusedAndKept) {
         EXPECT_TRUE(LogHas("存档读取失败，数据已被修改")) << text;
         EXPECT_EQ(save().VillagerSum[0], 0);  // the fresh record
         EXPECT_EQ(save().BuildList.size(), 11u);  // aligned also for an untrusted save
-        T2UIStatics::ChangeOfflineTimes();  // no upgrade list: nothing happens
+        // Whatever the interface calls on the empty maps does nothing instead of failing.
+        T2UIStatics::ChangeOfflineTimes();
+        controller().UpdateResSpeed();
+        controller().UpdateResRate();
+        controller().FullTimeCalc();
+        controller().DecRes1();
+        controller().DecRes2();
+        controller().AddRes(ResName::木材, 5);
+        controller().AutolLvlUp = true;
+        T2CtrVillager::Instance()->VillagerLevelUp();
+        T2CtrBuild::Instance()->AddBuild(BuildName::铁矿场, 0);
+        EXPECT_EQ(controller().GetTotalAbility(), 0);
+        EXPECT_FALSE(harness().log().Contains(engine::LogLevel::Error, "OrderedIntMap"));
         harness().Step(120);
         EXPECT_EQ(FileText(), text);
     }
@@ -259,6 +271,34 @@ TEST_F(T2SaveFile, MissingMembersKeepTheirValuesAfterConstruction) {
     EXPECT_EQ(save().offlineTimeMax, 1000);
     EXPECT_EQ(save().友情提醒, "珍惜数据，请勿修改");
     EXPECT_EQ(save().lastyear, 1);
+}
+
+}  // namespace
+}  // namespace t2_test
+
+namespace t2_test {
+namespace {
+
+TEST_F(T2SaveFile, ACloudTextIsTakenOnlyWhenItPassesItsCheck) {
+    StartScene();
+    T2Save other = save();
+    other.clicktime = 55;
+    other.crc = T2Save::ComputeCrc(other);
+    const std::string good = T2Save::Serialize(other);
+    std::string edited = good;
+    edited.replace(edited.find("\"clicktime\": 55"), 15, "\"clicktime\": 56");
+    for (const std::string& text : {std::string("nonsense"), edited}) {
+        controller().CloudText = text;
+        EXPECT_FALSE(T2Save::LoadCloud());
+        EXPECT_EQ(save().clicktime, 0);
+        EXPECT_FALSE(LogHas("存档已下载"));
+    }
+    controller().CloudText = good;
+    EXPECT_TRUE(T2Save::LoadCloud());
+    harness().Step(1);
+    EXPECT_TRUE(LogHas("存档已下载"));
+    EXPECT_TRUE(engine::Application::isQuitting());
+    EXPECT_NE(FileText().find("\"clicktime\": 55,"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "chapter_two/core/Event.h"
 #include "engine/Application.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 
 namespace t2_test {
@@ -21,6 +22,32 @@ TEST_F(T2Scene, BootstrapAddsTheCoreBehavioursInOrder) {
     // Without the interface library its two behaviours are not registered and are skipped.
     EXPECT_EQ(names, (std::vector<std::string>{"T2AutoAdd", "T2MSGManager", "T2Json", "T2Controller",
                                                "T2CtrVillager", "T2CtrBuild"}));
+}
+
+// Stand-ins for the interface's two behaviours, which register under these names.
+std::vector<std::string>* g_order = nullptr;
+template <int N>
+struct Recorder : engine::Behaviour {
+    void Awake() override {
+        if (g_order) g_order->push_back(N == 0 ? "T2UIManager" : "T2FightManager");
+        // The interface is created after the save record and the building list exist.
+        if (g_order && T2Save::Instance && T2Save::Instance->BuildList.size() == 11) g_order->push_back("ready");
+    }
+};
+
+TEST_F(T2Scene, TheInterfaceBehavioursComeLastByTheirRegisteredNames) {
+    std::vector<std::string> order;
+    g_order = &order;
+    engine::ComponentRegistry::Register<Recorder<0>>("T2UIManager");
+    engine::ComponentRegistry::Register<Recorder<1>>("T2FightManager");
+    StartScene();
+    // Back to "not there" for the other tests: a factory that makes nothing is skipped.
+    for (const char* name : {"T2UIManager", "T2FightManager"})
+        engine::ComponentRegistry::Register(name, [] { return std::unique_ptr<engine::Component>(); });
+    g_order = nullptr;
+    EXPECT_EQ(order, (std::vector<std::string>{"T2UIManager", "ready", "T2FightManager", "ready"}));
+    engine::GameObject& root = harness().Require("Tindrel2");
+    EXPECT_EQ(root.components().size(), 8u);
 }
 
 TEST_F(T2Scene, NewVillageAfterTheFirstFrame) {

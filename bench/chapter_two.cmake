@@ -1,0 +1,2 @@
+tindrel_bench(chapter_two_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/chapter_two_bench.cpp
+  LIBS tindrel_chapter_two_core tindrel_engine_testing tindrel_engine_ui)
