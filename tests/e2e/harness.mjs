@@ -19,11 +19,13 @@ export function findChromium() {
   throw new Error('No Chromium found: install Debian\'s chromium or set $CHROMIUM');
 }
 
-// The program on a free port with its own data folder; resolves once it printed its address.
-export async function startGame(scene = 'UiDemo', extra = []) {
+// The program on a free port with its own data folder (`prepare(folder)` may fill it first);
+// resolves once it printed its address.
+export async function startGame(scene = 'UiDemo', extra = [], prepare = () => {}) {
   const bin = process.env.TINDREL_BIN || join(here, '../../build/app/tindrel');
   if (!existsSync(bin)) throw new Error(`No program at ${bin}: build it first`);
   const data = mkdtempSync(join(tmpdir(), 'tindrel-e2e-'));
+  prepare(data);
   // No network time during tests: the machine reaches nothing but loopback.
   const args = ['--no-open', '--port', '0', '--data', data, '--scene', scene, '--set', 'net_time.address=', ...extra];
   const child = spawn(bin, args, {
