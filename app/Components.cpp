@@ -7,6 +7,7 @@
 #include "engine/ui/Register.h"
 #include "launcher/Register.h"
 #include "remake/core/RemakeComponents.h"
+#include "v2_prototype/V2Components.h"
 
 namespace tindrel::app {
 
@@ -17,6 +18,7 @@ void RegisterAllComponents() {
     Tindrel1EX::RegisterRemakeComponents();
     tindrel1::RegisterClassicRulesComponents();
     tindrel2::RegisterChapterTwoComponents();
+    TindrelV2::RegisterV2Components();
     // The game's libraries register their behaviours here as they arrive.
 }
 

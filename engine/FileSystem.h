@@ -11,6 +11,8 @@
 //   direct subfolders (the data folder does it when first used).
 // - Failures throw IOError naming the path and the error of the call that failed.
 // - GetLastWriteTime is local time at the current clock's offset.
+// - MoveAside keeps a file out of the way under a name that no file has yet, in the same folder:
+//   "<stem>.<what>-<YYYYMMDD-HHMMSS>[-n]<extension>" at the current clock's local time.
 
 #include <filesystem>
 #include <stdexcept>
@@ -35,6 +37,8 @@ public:
     static DateTime GetLastWriteTime(const std::filesystem::path& path);
     // Removes stale temporary files of WriteAllText; returns how many. Never throws.
     static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+    // Returns the new path.
+    static std::filesystem::path MoveAside(const std::filesystem::path& path, const std::string& what);
 };
 
 class Directory {

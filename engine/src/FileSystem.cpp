@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -134,6 +135,22 @@ DateTime File::GetLastWriteTime(const std::filesystem::path& path) {
     const std::int64_t ticks = kUnixEpochTicks + static_cast<std::int64_t>(st.st_mtim.tv_sec) * TimeSpan::TicksPerSecond +
                                st.st_mtim.tv_nsec / 100;
     return DateTime::FromTicks(ticks) + TimeSpan::FromSeconds(Clock::Current().UtcOffsetSeconds());
+}
+
+std::filesystem::path File::MoveAside(const std::filesystem::path& path, const std::string& what) {
+    const DateTime now = Clock::Current().Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string base = path.stem().string() + "." + what + "-" + stamp;
+    const std::string extension = path.extension().string();
+    std::error_code ec;
+    auto taken = [&ec](const std::filesystem::path& p) { return std::filesystem::exists(std::filesystem::symlink_status(p, ec)); };
+    std::filesystem::path aside = path.parent_path() / (base + extension);
+    for (int n = 2; taken(aside); ++n) aside = path.parent_path() / (base + "-" + std::to_string(n) + extension);
+    std::filesystem::rename(path, aside, ec);
+    if (ec) throw IOError("Cannot move \"" + path.string() + "\" aside: " + ec.message());
+    return aside;
 }
 
 bool Directory::Exists(const std::filesystem::path& path) {

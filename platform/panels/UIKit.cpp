@@ -58,10 +58,10 @@ void UIPanel::Close() {
 void UIKit::InitResourceLoader() { State().ready = true; }
 bool UIKit::ResourceLoaderReady() { return State().ready; }
 
-engine::GameObject& UIKit::Instantiate(const std::string& name, UILevel level) {
+engine::GameObject& UIKit::Instantiate(const std::string& templatePath, const std::string& name, UILevel level) {
   if (!State().ready) throw std::logic_error("panel kit: the resource loader is not initialised");
   (void)level;  // one level: Common
-  auto source = engine::Resources::LoadTemplate(TemplatePath(name));
+  auto source = engine::Resources::LoadTemplate(templatePath);
   engine::GameObject* root = engine::Instantiate(*source, &CommonLevel());
   root->SetName(name);
   return *root;

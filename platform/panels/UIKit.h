@@ -4,7 +4,8 @@
 //
 // Rules:
 // - InitResourceLoader() comes first; opening a panel before it throws std::logic_error.
-// - OpenPanel<T>(level, data): instantiates the template "Prefabs/" + T::Name as the last child
+// - OpenPanel<T>(level, data): instantiates the template "Prefabs/" + T::Name (or T::Template,
+//   when the view names its own resource path) as the last child
 //   of the level's object ("UIRoot/Common" in the current scene, made with a Canvas when first
 //   needed), names the object exactly T::Name, adds the view T to it, binds its controls, then
 //   runs Init(data) and Open(data). A missing template throws engine::MissingResourceError; a
@@ -30,12 +31,17 @@ class UIKit {
   static void InitResourceLoader();
   static bool ResourceLoaderReady();
   static std::string TemplatePath(const std::string& name) { return "Prefabs/" + name; }
+  template <class T>
+  static std::string TemplateOf() {
+    if constexpr (requires { T::Template; }) return T::Template;
+    else return TemplatePath(T::Name);
+  }
 
   template <class T>
   static T* OpenPanel(UILevel level = UILevel::Common, std::shared_ptr<UIPanelData> data = nullptr) {
     static_assert(std::is_base_of_v<UIPanel, T>, "a panel derives from UIPanel");
     if (T* open = GetPanel<T>()) return open;
-    engine::GameObject& root = Instantiate(T::Name, level);
+    engine::GameObject& root = Instantiate(TemplateOf<T>(), T::Name, level);
     T* panel = root.AddComponent<T>();
     Build(typeid(T), *panel, data);
     return panel;
@@ -67,7 +73,7 @@ class UIKit {
 
  private:
   friend class UIPanel;
-  static engine::GameObject& Instantiate(const std::string& name, UILevel level);
+  static engine::GameObject& Instantiate(const std::string& templatePath, const std::string& name, UILevel level);
   // Binds, remembers and runs the opening steps; undoes the panel when binding fails.
   static void Build(std::type_index type, UIPanel& panel, const std::shared_ptr<UIPanelData>& data);
   static UIPanel* Find(std::type_index type);

@@ -82,6 +82,8 @@ const std::vector<Settings::Field>& Settings::Fields() {
       {"realname.result_code", Kind::Int, false, nullptr, [](S& s) { return &s.realname_code_; }},
       {"remake.accepted_checksum", Kind::OptionalText, false, nullptr, nullptr,
        [](S& s) { return &s.accepted_checksum_; }},
+      {"v2.accepted_checksum", Kind::OptionalText, true, nullptr, nullptr,
+       [](S& s) { return &s.v2_accepted_checksum_; }},
   };
   return fields;
 }

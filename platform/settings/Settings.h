@@ -22,6 +22,7 @@
 //   cloud.version.ranking_size   int    10
 //   realname.result_code         int    500  (500 passes; any other code fails the check)
 //   remake.accepted_checksum     text   null (unset; else exactly 8 characters)
+//   v2.accepted_checksum         text   null (unset; else exactly 8 characters; never shown)
 //
 // A key missing from the file takes its default; an unknown key is ignored. The client token is
 // never logged or shown: DescribeForLog() and every error message leave it out.
@@ -71,6 +72,8 @@ class Settings {
   const VersionSeed& VersionRecordSeed() const { return version_seed_; }
   int RealNameResultCode() const { return realname_code_; }
   const std::optional<std::string>& RemakeAcceptedChecksum() const { return accepted_checksum_; }
+  // Stands in for a V2 save's checksum: never log or display it.
+  const std::optional<std::string>& V2AcceptedChecksum() const { return v2_accepted_checksum_; }
 
   // Sets one value from its text form (`--set key=value`). Throws SettingsError for an unknown
   // key or a value of the wrong form; the message never repeats the value.
@@ -102,6 +105,7 @@ class Settings {
   VersionSeed version_seed_;
   int realname_code_;
   std::optional<std::string> accepted_checksum_;
+  std::optional<std::string> v2_accepted_checksum_;
 };
 
 // File name inside the data folder.
