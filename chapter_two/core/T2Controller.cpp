@@ -119,15 +119,7 @@ void T2Controller::InitUpgradeList() {
     for (const UpgradeJson& row : T2Json::Instance()->upgradelist) {
         if (row.Lv == 1 && row.ID > static_cast<int>(save.UpgradeList.size()) && !save.UpgradeList.contains(row.ID)) {
             UpgradeData entry;
-            entry.ID = row.ID;
-            entry.Name = row.Name;
-            entry.Text = row.Text;
-            entry.Type = row.Type;
-            entry.Lock = row.Lock;
-            entry.LvMax = row.LvMax;
-            entry.Data = row.Data;
-            entry.CostText = row.CostText;
-            entry.CostNum = row.CostNum;
+            static_cast<UpgradeJson&>(entry) = row;
             entry.Lv = 1;
             save.UpgradeList.add(row.ID, entry);
         }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "chapter_two/core/T2Tables.h"
+
 namespace tindrel2 {
 
 struct BuildData {
@@ -53,32 +55,10 @@ struct UnlockData {
     }
 };
 
-struct UpgradeData {
-    int ID = 0;
-    std::string Name;
-    std::string Text;
-    int Type = 0;
-    int Lock = 0;     // 0 open, otherwise locked
-    int Lv = 0;       // current level
-    int LvMax = 0;
-    int Data = 0;     // effect value at the current level
-    std::string CostText;
-    int CostNum = 0;  // price of the next level
-
-    template <class V>
-    void visit(V& v) {
-        v.field("ID", ID);
-        v.field("Name", Name);
-        v.field("Text", Text);
-        v.field("Type", Type);
-        v.field("Lock", Lock);
-        v.field("Lv", Lv);
-        v.field("LvMax", LvMax);
-        v.field("Data", Data);
-        v.field("CostText", CostText);
-        v.field("CostNum", CostNum);
-    }
-};
+// One upgrade at its current level: the fields of the table row of that level (ID, Name, Text,
+// Type, Lock, Lv, LvMax, Data, CostText, CostNum), in the same order. Lv is the level owned, Data
+// its effect value, CostNum the price of the next level; Lock 0 open, otherwise locked.
+struct UpgradeData : UpgradeJson {};
 
 // Never filled; kept so that the file's layout stays as it is.
 struct VillagerData {

@@ -81,6 +81,14 @@ TEST_F(T2Scene, NewVillageAfterTheFirstFrame) {
         }
     }
     EXPECT_TRUE(engine::File::Exists(T2Save::FilePath()));
+    // Upgrades saved with the ten fields of their level-1 rows, keyed by ID.
+    EXPECT_NE(FileText().find("\n    \"3\": {\n      \"ID\": 3,\n      \"Name\": \"仓库扩容\",\n      \"Text\": "),
+              std::string::npos);
+    EXPECT_EQ(s.UpgradeList.size(), 5u);
+    EXPECT_EQ(s.UpgradeList.at(3).Lv, 1);
+    EXPECT_EQ(s.UpgradeList.at(3).Lock, 1);
+    EXPECT_EQ(s.UnlockList.size(), tables().unlocklist.size());
+    EXPECT_EQ(s.ResList.at(8).Name, "研究点");
     const std::vector<std::string> log = LogLines();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "欢迎来到Tindrel！");
