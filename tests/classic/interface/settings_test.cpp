@@ -1,0 +1,74 @@
+// The settings page's three buttons, and entering the classic scene again from the title.
+#include "scene_fixture.h"
+
+namespace classic_ui_test {
+namespace {
+
+class Settings : public ClassicScene {
+protected:
+    void SetUp() override {
+        StartScene();
+        ui.SetToggle(MainTab(4), true);
+    }
+    std::string Button(int i) { return kDown + "/Page500/Button" + std::to_string(i); }
+    std::string SceneName() { return harness.engine().scene().name(); }
+    void ExpectOneHandlerPerEvent() {
+        EXPECT_EQ(Event<TopTextEvent>::Count(), 1u);
+        EXPECT_EQ(Event<UpTextEvent>::Count(), 1u);
+        EXPECT_EQ(Event<SwitchUpTextEvent>::Count(), 1u);
+        EXPECT_EQ(Event<BottomTextEvent>::Count(), 1u);
+        EXPECT_EQ(Event<ShowTextOnceEvent>::Count(), 1u);
+        EXPECT_EQ(Event<UnLockEvent>::Count(), 1u);
+        EXPECT_EQ(Event<ExitGameEvent>::Count(), 1u);  // Main's save and quit
+    }
+};
+
+TEST_F(Settings, SaveAndBackToTheTitleThenInAgainLeavesOneHandlerPerEvent) {
+    ExpectOneHandlerPerEvent();
+    ui.Press(Button(1));
+    ASSERT_EQ(Ui()->UpTextToggle, 2);
+    save().population = 321;
+    engine::File::Delete(SingleSave::Path());
+    ui.Press(Button(2));
+    ASSERT_TRUE(engine::File::Exists(SingleSave::Path()));
+    EXPECT_NE(engine::File::ReadAllText(SingleSave::Path()).find("\"population\": 321"), std::string::npos);
+    harness.Step(1);
+    ASSERT_EQ(SceneName(), "SceneTitle");
+    // The interface is gone and so are its handlers; the record stays in memory.
+    EXPECT_EQ(Event<TopTextEvent>::Count(), 0u);
+    ASSERT_TRUE(SingleSave::Instance);
+
+    ui.Press("Canvas/Panel/Button1");
+    harness.Step(2);
+    ASSERT_EQ(SceneName(), "Tindrel1");
+    ExpectOneHandlerPerEvent();
+    EXPECT_EQ(Ui()->UpTextToggle, 1);  // a new interface starts in stock mode
+    EXPECT_EQ(Ui()->ToggleNumber, -1);
+    EXPECT_EQ(save().population, 321);
+    // One redraw per raise: the status line follows a tick with a single handler.
+    harness.StepSeconds(1.05);
+    EXPECT_NE(Label(kTopText).find("在线"), std::string::npos);
+}
+
+TEST_F(Settings, BackToTheTitleWhileSavingIsStoppedLeavesTheFileAsItWas) {
+    ASSERT_TRUE(SingleSave::Save());
+    const std::string before = engine::File::ReadAllText(SingleSave::Path());
+    Main::SaveCheck = false;
+    save().population = 777;
+    ui.Press(Button(2));
+    harness.Step(1);
+    EXPECT_EQ(SceneName(), "SceneTitle");
+    EXPECT_EQ(engine::File::ReadAllText(SingleSave::Path()), before);
+}
+
+TEST_F(Settings, SaveAndQuitWritesTheFileAndQuits) {
+    engine::File::Delete(SingleSave::Path());
+    ui.Press(Button(0));
+    harness.Step(1);
+    EXPECT_TRUE(engine::File::Exists(SingleSave::Path()));
+    EXPECT_TRUE(harness.engine().hasQuit());
+    EXPECT_TRUE(harness.log().Contains("Save & EXIT"));
+}
+
+}  // namespace
+}  // namespace classic_ui_test

@@ -1,0 +1,183 @@
+// The classic chapter opened from the title screen, played through its tabs on a phone and on a
+// desktop window: every page shows, the labels are legible and fit, and the settings page leads
+// back to the title.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { startGame, startBrowser, outDir } from './harness.mjs';
+
+let game, browser, page;
+const sel = (path) => `[data-path="${path}"]`;
+const main = 'Canvas1/PMain';
+const down = `${main}/Down`;
+const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
+const visible = async (path) => (await page.locator(sel(path)).count()) > 0;
+
+const sizes = { phone: { width: 390, height: 844 }, desktop: { width: 1280, height: 800 } };
+
+before(async () => {
+  mkdirSync(outDir, { recursive: true });
+  game = await startGame('SceneTitle');
+  browser = await startBrowser();
+  page = await browser.context.newPage();
+  await page.setViewportSize(sizes.phone);
+  await page.goto(game.url);
+  await page.waitForSelector(sel('Canvas/Panel/Button1'));
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (game) await game.stop();
+});
+
+// Every label on screen: at least 14 CSS pixels high, its lines inside its box, and no two
+// labels drawn over each other (labels inside a scroll view only where the view shows them).
+async function checkLabels(what) {
+  const problems = await page.evaluate(() => {
+    const phone = document.getElementById('phone');
+    const scale = phone.getBoundingClientRect().width / phone.offsetWidth;
+    const out = [];
+    const shown = [];
+    for (const label of document.querySelectorAll('.node > .label')) {
+      const node = label.parentElement;
+      const text = label.innerText.trim();
+      if (!text) continue;
+      let r = node.getBoundingClientRect();
+      // Clip to the scroll views around it; a label scrolled out of view is not on screen.
+      for (let p = node.parentElement; p && p !== phone; p = p.parentElement) {
+        if (p.classList.contains('viewport') || p.classList.contains('scrolls')) {
+          const v = p.getBoundingClientRect();
+          const top = Math.max(r.top, v.top), bottom = Math.min(r.bottom, v.bottom);
+          if (bottom - top < r.height - 1) r = null;  // partly scrolled away: not judged
+          break;
+        }
+      }
+      if (!r || r.width === 0) continue;
+      const px = parseFloat(getComputedStyle(label).fontSize) * scale;
+      const path = node.dataset.path;
+      if (px < 14 - 0.01) out.push(`${path}: ${px.toFixed(1)} px`);
+      const lines = label.querySelector('.lines').getBoundingClientRect();
+      if (lines.height > r.height + 2 || lines.width > r.width + 2)
+        out.push(`${path}: text ${lines.width.toFixed(0)}x${lines.height.toFixed(0)} in ${r.width.toFixed(0)}x${r.height.toFixed(0)}: "${text}"`);
+      shown.push({ path, r: { left: r.left, right: r.right, top: lines.top, bottom: lines.bottom }, node });
+    }
+    for (let i = 0; i < shown.length; i++)
+      for (let j = i + 1; j < shown.length; j++) {
+        const a = shown[i], b = shown[j];
+        if (a.node.contains(b.node) || b.node.contains(a.node)) continue;
+        const w = Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left);
+        const h = Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top);
+        if (w > 2 && h > 2) out.push(`${a.path} overlaps ${b.path}`);
+      }
+    return out;
+  });
+  assert.deepEqual(problems, [], what);
+}
+
+async function shot(name) {
+  await page.screenshot({ path: join(outDir, `classic-${name}.png`) });
+}
+
+async function tap(path) {
+  await page.click(sel(path));
+}
+
+async function waitText(path, pred, what) {
+  await page.waitForFunction(([s, src]) => {
+    const e = document.querySelector(s + ' > .label');
+    return e && new Function('t', `return (${src})(t)`)(e.innerText);
+  }, [sel(path), pred.toString()], { timeout: 5000 }).catch(async () => {
+    assert.fail(`${what}: ${await textOf(path).catch(() => '(no label)')}`);
+  });
+}
+
+test('the title button opens the classic chapter on its buildings page', async () => {
+  await tap('Canvas/Panel/Button1');
+  await page.waitForSelector(sel(`${main}/Top/Text`));
+  assert.match(await textOf(`${main}/Top/Text`), /^Tindrel1年1月1日\d+时 {6}在线/);
+  assert.ok(existsSync(join(game.data, '第一章', 'Save1.txt')), 'the new game was written');
+  for (let k = 0; k < 5; k++) assert.ok(await visible(`${down}/Page100/Toggle${k}`), `item ${k}`);
+  assert.ok(!(await visible(`${down}/Page100/Toggle5`)));
+  assert.ok(!(await visible(`${main}/Bottom`)), 'no action bar before a selection');
+  assert.match(await textOf(`${main}/Up/Text`), /^领土:1000\n清水:/);
+  assert.match(await textOf(`${main}/Up/Text1`), /^人口:5 {2}生产:/);
+  await page.waitForTimeout(300);
+  await checkLabels('phone, buildings');
+  await shot('phone-buildings');
+});
+
+test('selecting a producer shows its detail line and the action bar', async () => {
+  await tap(`${down}/Page100/Toggle2`);
+  await waitText(`${main}/DetailText`, (t) => t.startsWith('产出 食物：'), 'detail line of the farm');
+  assert.match(await textOf(`${main}/DetailText`), /^产出 食物：\d+\/200\n扩建消耗1溢出库存或50%当前库存$/);
+  assert.ok(await visible(`${main}/Bottom`));
+  assert.equal(await textOf(`${main}/Bottom/BottomButton2/Text`), '加1人');
+  assert.match(await textOf(`${down}/Page100/Toggle2/Label`), /^\(\d+\)农田 Lv1\n/);
+  // The house disables the add, remove and switch buttons.
+  await tap(`${down}/Page100/Toggle0`);
+  await waitText(`${main}/DetailText`, (t) => t.startsWith('流民：'), 'detail line of the house');
+  assert.ok(await page.locator(sel(`${main}/Bottom/BottomButton2`)).evaluate((e) => e.classList.contains('off')));
+  await checkLabels('phone, a house selected');
+  await shot('phone-selected');
+});
+
+test('every main tab and the second tier show their pages', async () => {
+  await tap(`${down}/Page10/Toggle1`);
+  await page.waitForSelector(sel(`${down}/Page110`));
+  assert.ok(!(await visible(`${down}/Page100`)));
+  await tap(`${down}/Page10/Toggle0`);
+  await page.waitForSelector(sel(`${down}/Page100`));
+
+  await tap(`${main}/Middle/Toggle1`);
+  await page.waitForSelector(sel(`${down}/Page200/Viewport/Content/Button0`));
+  assert.equal(await textOf(`${down}/Page200/Viewport/Content/Button0/Text`), '解锁：小学\n清水 食物各200');
+  await checkLabels('phone, unlocks');
+  await shot('phone-unlocks');
+  await tap(`${down}/Page20/Toggle1`);
+  await page.waitForSelector(sel(`${down}/Page210`));
+  await tap(`${down}/Page20/Toggle2`);
+  await page.waitForSelector(sel(`${down}/Page220`));
+
+  await tap(`${main}/Middle/Toggle2`);
+  await page.waitForSelector(sel(`${down}/Page300/Text`));
+  await checkLabels('phone, help');
+  await tap(`${main}/Middle/Toggle3`);
+  await page.waitForSelector(sel(`${down}/Page400`));
+  await tap(`${main}/Middle/Toggle4`);
+  await page.waitForSelector(sel(`${down}/Page500/Button2`));
+  await checkLabels('phone, settings');
+  await shot('phone-settings');
+});
+
+test('the board switches to its store mode from the settings page', async () => {
+  await tap(`${down}/Page500/Button1`);
+  await waitText(`${main}/Up/Text`, (t) => /清水:Lv1/.test(t), 'store mode');
+  await checkLabels('phone, store mode');
+  await tap(`${down}/Page500/Button1`);
+  await waitText(`${main}/Up/Text`, (t) => /清水: *\d+[+-]/.test(t), 'stock mode');
+});
+
+test('on a desktop window the screen is legible too', async () => {
+  await page.setViewportSize(sizes.desktop);
+  await page.waitForTimeout(300);
+  await tap(`${main}/Middle/Toggle0`);
+  await page.waitForSelector(sel(`${down}/Page100`));
+  await tap(`${down}/Page100/Toggle1`);
+  await waitText(`${main}/DetailText`, (t) => t.startsWith('产出 清水：'), 'detail line of the well');
+  await checkLabels('desktop, buildings');
+  await shot('desktop-buildings');
+  await tap(`${main}/Middle/Toggle1`);
+  await page.waitForSelector(sel(`${down}/Page200`));
+  await checkLabels('desktop, unlocks');
+  await shot('desktop-unlocks');
+  await page.setViewportSize(sizes.phone);
+});
+
+test('save and back to the title from the settings page', async () => {
+  await tap(`${main}/Middle/Toggle4`);
+  await page.waitForSelector(sel(`${down}/Page500/Button2`));
+  await tap(`${down}/Page500/Button2`);
+  await page.waitForSelector(sel('Canvas/Panel/Button1'));
+  assert.doesNotMatch(game.log(), /\[Error\]/);
+});
