@@ -136,6 +136,58 @@ void UIManager::ShowPage220Text() {
     }
 }
 
-void UIManager::ShowPage400Text() {}
+namespace {
+
+// Army strength against area k: the area's own soldier class at full weight, every other class
+// by one D-th of its idle soldiers (D from the sharing upgrade); area 4 counts every class fully.
+// Summed in class order in single precision, as the rules compute the victory chance from it.
+float Strength(SingleSave& s, int k) {
+    const int level = s.upgrade3.Level;
+    const int divisor = level == 0 ? 99999 : 16 - level;
+    float sum = 0;
+    for (int j = 0; j < 4; ++j) {
+        const int idle = rules::Soldiers(s, j).Idle;
+        const int counted = (j == k || k == 4) ? idle : divisor == 0 ? 0 : idle / divisor;
+        sum += rules::People(s, j).WorkSpeed * static_cast<float>(counted);
+    }
+    return sum;
+}
+
+constexpr const char* kAreaProduces[] = {"生产清水食物", "生产木头", "生产石头", "生产铁矿", "生产零件"};
+
+}  // namespace
+
+void UIManager::ShowPage400Text() {
+    SingleSave& s = rules::Save();
+    const std::string& water = s.res1.Name;
+    const std::string& food = s.res2.Name;
+    const std::string& weapons = s.res13.Name;
+    const std::string& armour = s.res14.Name;
+    // Training: the price grows with the camp's head count.
+    struct Training {
+        double gear, supplies;
+    };
+    const Training training[] = {{1, 10}, {5, 50}, {20, 200}, {100, 1000}};
+    for (int j = 0; j < 4; ++j) {
+        const HumanData& soldiers = rules::Soldiers(s, j);
+        const double count = rules::Building(s, 80 + j).Amount;
+        const std::string& from = rules::People(s, j).Name;
+        std::string text =
+            j == 0 ? Format("{0}：{1}人\n训练需要：{2}1，{3}{4}{1} {5}{6}{7}", soldiers.Name, count, from, weapons, armour,
+                            water, food, count * training[0].supplies)
+                   : Format("{0}：{1}人\n训练需要：{2}1，{3}{4}{5} {6}{7}{8}", soldiers.Name, count, from, weapons, armour,
+                            count * training[j].gear, water, food, count * training[j].supplies);
+        SetLabel(Page400Text, static_cast<std::size_t>(2 * j), std::move(text));
+    }
+    const double chances[] = {s.VicChance0, s.VicChance1, s.VicChance2, s.VicChance3, s.VicChance4};
+    for (int k = 0; k < 5; ++k) {
+        const FightData& area = rules::Area(s, k);
+        double chance = chances[k] / 10000;
+        if (k == 4) chance = std::min(chance, 1.0);  // the castle never shows above 100 per cent
+        const std::string format = std::string("{0}：Lv{1}    ") + kAreaProduces[k] + "\n{2} VS {3:#}   {4:P}";
+        SetLabel(Page400Text, static_cast<std::size_t>(2 * k + 1),
+                 Format(format, area.Name, area.Level, Strength(s, k), area.CurrentNum, chance));
+    }
+}
 
 }  // namespace tindrel1
