@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "app/UiDemo.h"
+#include "classic/interface/Register.h"
 #include "classic/rules/AutoAddScripts.h"
 #include "chapter_two/core/ChapterTwoComponents.h"
 #include "engine/ComponentRegistry.h"
@@ -17,6 +18,7 @@ void RegisterAllComponents() {
     launcher::RegisterLauncherComponents();
     Tindrel1EX::RegisterRemakeComponents();
     tindrel1::RegisterClassicRulesComponents();
+    tindrel1::RegisterClassicInterfaceComponents();
     tindrel2::RegisterChapterTwoComponents();
     TindrelV2::RegisterV2Components();
     // The game's libraries register their behaviours here as they arrive.

@@ -6,9 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "classic/rules/ButtonCommands.h"
+#include "classic/rules/BottomButtonCommand.h"
+#include "classic/rules/DetailButtonCommand.h"
 #include "classic/rules/Event.h"
 #include "classic/rules/Main.h"
+#include "classic/rules/Page200ButtonCommand.h"
+#include "classic/rules/Page400ButtonCommand.h"
 #include "classic/rules/SingleSave.h"
 
 namespace tindrel1::rules {

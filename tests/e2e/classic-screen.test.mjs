@@ -83,20 +83,20 @@ async function tap(path) {
   await page.click(sel(path));
 }
 
-async function waitText(path, pred, what) {
-  await page.waitForFunction(([s, src]) => {
+// Waits until the label's text matches the pattern (the page forbids building functions from text,
+// so the pattern travels as its source).
+async function waitText(path, pattern, what) {
+  await page.waitForFunction(([s, source, flags]) => {
     const e = document.querySelector(s + ' > .label');
-    return e && new Function('t', `return (${src})(t)`)(e.innerText);
-  }, [sel(path), pred.toString()], { timeout: 5000 }).catch(async () => {
+    return !!e && new RegExp(source, flags).test(e.innerText);
+  }, [sel(path), pattern.source, pattern.flags], { timeout: 5000 }).catch(async () => {
     assert.fail(`${what}: ${await textOf(path).catch(() => '(no label)')}`);
   });
 }
 
 test('the title button opens the classic chapter on its buildings page', async () => {
   await tap('Canvas/Panel/Button1');
-  await page.waitForSelector(sel(`${main}/Top/Text`));
-  assert.match(await textOf(`${main}/Top/Text`), /^Tindrel1年1月1日\d+时 {6}在线/);
-  assert.ok(existsSync(join(game.data, '第一章', 'Save1.txt')), 'the new game was written');
+  await waitText(`${main}/Top/Text`, /^Tindrel1年1月1日\d+时 {6}在线/, 'status line');
   for (let k = 0; k < 5; k++) assert.ok(await visible(`${down}/Page100/Toggle${k}`), `item ${k}`);
   assert.ok(!(await visible(`${down}/Page100/Toggle5`)));
   assert.ok(!(await visible(`${main}/Bottom`)), 'no action bar before a selection');
@@ -109,14 +109,14 @@ test('the title button opens the classic chapter on its buildings page', async (
 
 test('selecting a producer shows its detail line and the action bar', async () => {
   await tap(`${down}/Page100/Toggle2`);
-  await waitText(`${main}/DetailText`, (t) => t.startsWith('产出 食物：'), 'detail line of the farm');
+  await waitText(`${main}/DetailText`, /^产出 食物：/, 'detail line of the farm');
   assert.match(await textOf(`${main}/DetailText`), /^产出 食物：\d+\/200\n扩建消耗1溢出库存或50%当前库存$/);
   assert.ok(await visible(`${main}/Bottom`));
   assert.equal(await textOf(`${main}/Bottom/BottomButton2/Text`), '加1人');
   assert.match(await textOf(`${down}/Page100/Toggle2/Label`), /^\(\d+\)农田 Lv1\n/);
   // The house disables the add, remove and switch buttons.
   await tap(`${down}/Page100/Toggle0`);
-  await waitText(`${main}/DetailText`, (t) => t.startsWith('流民：'), 'detail line of the house');
+  await waitText(`${main}/DetailText`, /^流民：/, 'detail line of the house');
   assert.ok(await page.locator(sel(`${main}/Bottom/BottomButton2`)).evaluate((e) => e.classList.contains('off')));
   await checkLabels('phone, a house selected');
   await shot('phone-selected');
@@ -152,10 +152,10 @@ test('every main tab and the second tier show their pages', async () => {
 
 test('the board switches to its store mode from the settings page', async () => {
   await tap(`${down}/Page500/Button1`);
-  await waitText(`${main}/Up/Text`, (t) => /清水:Lv1/.test(t), 'store mode');
+  await waitText(`${main}/Up/Text`, /清水:Lv1/, 'store mode');
   await checkLabels('phone, store mode');
   await tap(`${down}/Page500/Button1`);
-  await waitText(`${main}/Up/Text`, (t) => /清水: *\d+[+-]/.test(t), 'stock mode');
+  await waitText(`${main}/Up/Text`, /清水: *\d+[+-]/, 'stock mode');
 });
 
 test('on a desktop window the screen is legible too', async () => {
@@ -164,7 +164,7 @@ test('on a desktop window the screen is legible too', async () => {
   await tap(`${main}/Middle/Toggle0`);
   await page.waitForSelector(sel(`${down}/Page100`));
   await tap(`${down}/Page100/Toggle1`);
-  await waitText(`${main}/DetailText`, (t) => t.startsWith('产出 清水：'), 'detail line of the well');
+  await waitText(`${main}/DetailText`, /^产出 清水：/, 'detail line of the well');
   await checkLabels('desktop, buildings');
   await shot('desktop-buildings');
   await tap(`${main}/Middle/Toggle1`);
@@ -179,5 +179,6 @@ test('save and back to the title from the settings page', async () => {
   await page.waitForSelector(sel(`${down}/Page500/Button2`));
   await tap(`${down}/Page500/Button2`);
   await page.waitForSelector(sel('Canvas/Panel/Button1'));
+  assert.ok(existsSync(join(game.data, '第一章', 'Save1.txt')), 'the village was saved');
   assert.doesNotMatch(game.log(), /\[Error\]/);
 });

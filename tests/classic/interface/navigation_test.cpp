@@ -65,6 +65,8 @@ TEST_F(Navigation, TheOtherHousesAlsoPromoteAndProducersOfferEveryButton) {
     };
     for (const Case& c : cases) {
         ui.SetToggle(TierTab(c.tier), true);
+        // A tier tab may already have turned the item on; choose another first, as a player would.
+        if (ui.IsOn(TierItem(c.tier, c.item))) ui.SetToggle(TierItem(c.tier, c.item == 0 ? 1 : 0), true);
         ui.SetToggle(TierItem(c.tier, c.item), true);
         EXPECT_EQ(Ui()->ToggleNumber, c.number);
         for (int b = 0; b < 5; ++b) EXPECT_EQ(Usable(b), c.usable[b]) << c.number << " button " << b;
@@ -81,9 +83,13 @@ TEST_F(Navigation, ATierTabTurnsItsHouseOnAndSelectsIt) {
     EXPECT_EQ(Ui()->ToggleNumber, 110);
     EXPECT_TRUE(ui.Visible(kMain + "/Bottom"));
     EXPECT_FALSE(Usable(3));
-    // Back to tier 1: its house was off, so its step selects it.
+    // Back to tier 1: leaving it had run its tab's step once more (turned off), which turned its
+    // house on; so nothing nested runs now and the selection is the tier itself, without the bar.
     ui.SetToggle(TierTab(0), true);
-    EXPECT_EQ(Ui()->ToggleNumber, 100);
+    EXPECT_TRUE(ui.IsOn(TierItem(0, 0)));
+    EXPECT_EQ(Ui()->ToggleNumber, 10);
+    EXPECT_FALSE(ui.Visible(kMain + "/Bottom"));
+    EXPECT_EQ(Label(kDetail), "");
 }
 
 TEST_F(Navigation, MainTabOneWithItsFirstEntriesAlreadyOnRunsNoNestedStep) {
@@ -119,7 +125,8 @@ TEST_F(Navigation, TabsThreeFourAndFiveHideTheActionBarAndClearTheDetailLine) {
 TEST_F(Navigation, TheAutomaticUpgradesHideTheDetailButton) {
     OpenEverything();
     ui.SetToggle(MainTab(1), true);
-    EXPECT_EQ(Ui()->ToggleNumber, 20);
+    // The unlock sub-tab is on from the start: no nested step, the selection is the tab.
+    EXPECT_EQ(Ui()->ToggleNumber, 2);
     EXPECT_TRUE(ui.Visible(kDown + "/Page200"));
     ui.SetToggle(SubTab(1), true);
     EXPECT_EQ(Ui()->ToggleNumber, 210);

@@ -8,9 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "classic/interface/Register.h"
 #include "classic/interface/RulesAccess.h"
 #include "classic/interface/UIManager.h"
-#include "classic/rules/Register.h"
+#include "classic/rules/AutoAddScripts.h"
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineHarness.h"
@@ -54,7 +55,8 @@ protected:
         ResetClassicStatics();
         engine::ui::RegisterUiComponents();
         launcher::RegisterLauncherComponents();
-        RegisterClassicComponents();
+        RegisterClassicRulesComponents();
+        RegisterClassicInterfaceComponents();
     }
     ~ClassicScene() override { ResetClassicStatics(); }
 

@@ -32,7 +32,7 @@ TEST_F(Settings, SaveAndBackToTheTitleThenInAgainLeavesOneHandlerPerEvent) {
     ui.Press(Button(2));
     ASSERT_TRUE(engine::File::Exists(SingleSave::Path()));
     EXPECT_NE(engine::File::ReadAllText(SingleSave::Path()).find("\"population\": 321"), std::string::npos);
-    harness.Step(1);
+    harness.Step(2);  // the title binds its buttons on its first frame
     ASSERT_EQ(SceneName(), "SceneTitle");
     // The interface is gone and so are its handlers; the record stays in memory.
     EXPECT_EQ(Event<TopTextEvent>::Count(), 0u);
