@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { startGame, startBrowser, outDir } from './harness.mjs';
+import { legibilityProblems } from './legibility.mjs';
 
 let game, browser, page;
 const sel = (path) => `[data-path="${path}"]`;
@@ -31,48 +32,9 @@ after(async () => {
   if (game) await game.stop();
 });
 
-// Every label on screen: at least 14 CSS pixels high, its lines inside its box, and no two
-// labels drawn over each other (labels inside a scroll view only where the view shows them).
+// Every label on screen legible: at least 14 CSS pixels, inside its box, nothing on top of another.
 async function checkLabels(what) {
-  const problems = await page.evaluate(() => {
-    const phone = document.getElementById('phone');
-    const scale = phone.getBoundingClientRect().width / phone.offsetWidth;
-    const out = [];
-    const shown = [];
-    for (const label of document.querySelectorAll('.node > .label')) {
-      const node = label.parentElement;
-      const text = label.innerText.trim();
-      if (!text) continue;
-      let r = node.getBoundingClientRect();
-      // Clip to the scroll views around it; a label scrolled out of view is not on screen.
-      for (let p = node.parentElement; p && p !== phone; p = p.parentElement) {
-        if (p.classList.contains('viewport') || p.classList.contains('scrolls')) {
-          const v = p.getBoundingClientRect();
-          const top = Math.max(r.top, v.top), bottom = Math.min(r.bottom, v.bottom);
-          if (bottom - top < r.height - 1) r = null;  // partly scrolled away: not judged
-          break;
-        }
-      }
-      if (!r || r.width === 0) continue;
-      const px = parseFloat(getComputedStyle(label).fontSize) * scale;
-      const path = node.dataset.path;
-      if (px < 14 - 0.01) out.push(`${path}: ${px.toFixed(1)} px`);
-      const lines = label.querySelector('.lines').getBoundingClientRect();
-      if (lines.height > r.height + 2 || lines.width > r.width + 2)
-        out.push(`${path}: text ${lines.width.toFixed(0)}x${lines.height.toFixed(0)} in ${r.width.toFixed(0)}x${r.height.toFixed(0)}: "${text}"`);
-      shown.push({ path, r: { left: r.left, right: r.right, top: lines.top, bottom: lines.bottom }, node });
-    }
-    for (let i = 0; i < shown.length; i++)
-      for (let j = i + 1; j < shown.length; j++) {
-        const a = shown[i], b = shown[j];
-        if (a.node.contains(b.node) || b.node.contains(a.node)) continue;
-        const w = Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left);
-        const h = Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top);
-        if (w > 2 && h > 2) out.push(`${a.path} overlaps ${b.path}`);
-      }
-    return out;
-  });
-  assert.deepEqual(problems, [], what);
+  assert.deepEqual(await legibilityProblems(page), [], what);
 }
 
 async function shot(name) {
