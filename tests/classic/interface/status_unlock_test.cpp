@@ -133,3 +133,32 @@ TEST_F(StatusAndUnlocks, APartsStoreAboveEightThousandOffersTheCastle) {
 
 }  // namespace
 }  // namespace classic_ui_test
+
+namespace classic_ui_test {
+namespace {
+
+// A save whose lock arrays are longer than the scene's pages: the lists hold the scene's items and
+// every pass stops at the shorter of the two.
+class LongerLockArrays : public ClassicScene {};
+
+TEST_F(LongerLockArrays, TheListsHoldTheItemsTheSceneHas) {
+    WriteSave([](SingleSave& s) {
+        s.resLock100 = {0, 0, 0, 0, 0, 0, 0, 0};
+        s.page200Lock.resize(40, 0);
+        s.page400Lock = std::vector<int>(14, 0);
+    });
+    StartScene();
+    EXPECT_EQ(save().resLock100.size(), 8u);
+    EXPECT_EQ(Ui()->Page100Toggle.size(), 6u);
+    EXPECT_EQ(Ui()->Page100Text.size(), 6u);
+    EXPECT_EQ(Ui()->Page200Button.size(), 37u);
+    EXPECT_EQ(Ui()->Page400Item.size(), 12u);
+    EXPECT_TRUE(ui.Visible(TierItem(0, 5)));
+    Unlocks();
+    Redraw();
+    EXPECT_TRUE(harness.Require(ArmyItem(11)).activeSelf());
+    EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace classic_ui_test
