@@ -99,6 +99,7 @@ void BuildPanelController::ButtonsInit() {
         SubButton[i] = &FindControl<engine::ui::Button>(root, RowPath(r, "Button-"));
         AddButton[i] = &FindControl<engine::ui::Button>(root, RowPath(r, "Button+"));
         ExButton[i] = &FindControl<engine::ui::Button>(root, RowPath(r, "ButtonEx"));
+        RowTexts[i] = &FindControl<engine::ui::Text>(root, RowPath(r, "Text" + std::to_string(r)));
     }
     const int tier = GetModel<IGameModel>().LeftTogNum.Value();
     for (int r = 0; r < 6; ++r) {
@@ -146,15 +147,13 @@ void BuildPanelController::ButtonShow() {
 }
 
 void BuildPanelController::PrintBuildTextbyID(int rank) {
-    const engine::GameObject& root = platform::panels::UIKit::GetPanel<BuildPanel>()->gameObject();
     for (int r = 0; r < 6; ++r) {
-        mText = &FindControl<engine::ui::Text>(root, RowPath(r, "Text" + std::to_string(r)));
+        mText = RowTexts[static_cast<std::size_t>(r)];
         mText->SetText(RowText(*MySave::Instance, 6 * rank + r));
     }
 }
 
 void BuildPanelController::PrintBuildText(int rank) {
-    const engine::GameObject& root = platform::panels::UIKit::GetPanel<BuildPanel>()->gameObject();
     const MySave& save = *MySave::Instance;
     for (int r = 0; r < 6; ++r) {
         const int k = 6 * rank + r;
@@ -163,7 +162,7 @@ void BuildPanelController::PrintBuildText(int rank) {
             const BuildItem& b = Build(k);
             text = Format("{0} Lv{1}：{2}人\n{3}：{4:0}/{5:0}", b.Name, b.Level, b.Worker, b.ResName, b.Amount, b.Max);
         }
-        mText = &FindControl<engine::ui::Text>(root, RowPath(r, "Text" + std::to_string(r)));
+        mText = RowTexts[static_cast<std::size_t>(r)];
         mText->SetText(text);
     }
 }

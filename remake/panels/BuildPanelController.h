@@ -52,6 +52,8 @@ public:
 
 private:
     engine::ui::Text* mText = nullptr;
+    // The six row labels, found once with the buttons.
+    std::array<engine::ui::Text*, 6> RowTexts{};
     std::array<engine::ui::Button*, 6> SubButton{};
     std::array<engine::ui::Button*, 6> AddButton{};
     std::array<engine::ui::Button*, 6> ExButton{};

@@ -44,6 +44,7 @@ void MachinePanelController::ButtonsInit() {
         SubButton[i] = &FindControl<engine::ui::Button>(*row, "Button-");
         AddButton[i] = &FindControl<engine::ui::Button>(*row, "Button+");
         ExButton[i] = &FindControl<engine::ui::Button>(*row, "ButtonEx");
+        RowTexts[i] = &FindControl<engine::ui::Text>(*row, "Text");
     }
     const auto& machines = MySave::Instance->Machines;
     for (std::size_t i = 0; i < machines.size() && i < MachinePanels.size(); ++i) {
@@ -91,7 +92,7 @@ std::string MachinePanelController::RowText(const MySave& save, int i, double ef
 void MachinePanelController::PrintMachineText() {
     const MySave& save = *MySave::Instance;
     for (std::size_t i = 0; i < save.Machines.size() && i < MachinePanels.size(); ++i) {
-        mText = &FindControl<engine::ui::Text>(*MachinePanels[i], "Text");
+        mText = RowTexts[i];
         mText->SetText(RowText(save, static_cast<int>(i), AchievePanelController::xiaolv));
     }
 }

@@ -40,6 +40,7 @@ private:
     engine::ui::Text* mText = nullptr;
     std::array<engine::GameObject*, 6> MachinePanels{};
     std::array<engine::ui::Button*, 6> ExButton{};
+    std::array<engine::ui::Text*, 6> RowTexts{};
 };
 
 }  // namespace Tindrel1EX
