@@ -84,6 +84,8 @@ const std::vector<Settings::Field>& Settings::Fields() {
        [](S& s) { return &s.accepted_checksum_; }},
       {"v2.accepted_checksum", Kind::OptionalText, true, nullptr, nullptr,
        [](S& s) { return &s.v2_accepted_checksum_; }},
+      {"remake.game_name", Kind::Text, false, [](S& s) { return &s.game_name_; }},
+      {"remake.community_group", Kind::Text, false, [](S& s) { return &s.community_group_; }},
   };
   return fields;
 }
@@ -97,7 +99,9 @@ Settings::Settings()
       net_time_address_("https://www.baidu.com/"),
       cloud_kind_("embedded"),
       cloud_database_("cloud.sqlite3"),
-      realname_code_(500) {}
+      realname_code_(500),
+      game_name_("Tindrel"),
+      community_group_("暂无") {}
 
 namespace {
 

@@ -23,6 +23,8 @@
 //   realname.result_code         int    500  (500 passes; any other code fails the check)
 //   remake.accepted_checksum     text   null (unset; else exactly 8 characters)
 //   v2.accepted_checksum         text   null (unset; else exactly 8 characters; never shown)
+//   remake.game_name             text   Tindrel   (named in the help page's community topic)
+//   remake.community_group       text   暂无      (the players' chat group shown there)
 //
 // A key missing from the file takes its default; an unknown key is ignored. The client token is
 // never logged or shown: DescribeForLog() and every error message leave it out.
@@ -74,6 +76,8 @@ class Settings {
   const std::optional<std::string>& RemakeAcceptedChecksum() const { return accepted_checksum_; }
   // Stands in for a V2 save's checksum: never log or display it.
   const std::optional<std::string>& V2AcceptedChecksum() const { return v2_accepted_checksum_; }
+  const std::string& RemakeGameName() const { return game_name_; }
+  const std::string& RemakeCommunityGroup() const { return community_group_; }
 
   // Sets one value from its text form (`--set key=value`). Throws SettingsError for an unknown
   // key or a value of the wrong form; the message never repeats the value.
@@ -106,6 +110,8 @@ class Settings {
   int realname_code_;
   std::optional<std::string> accepted_checksum_;
   std::optional<std::string> v2_accepted_checksum_;
+  std::string game_name_;
+  std::string community_group_;
 };
 
 // File name inside the data folder.

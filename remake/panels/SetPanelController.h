@@ -1,9 +1,18 @@
 #pragma once
-// The settings panel's controller. Its creation step opens the view, places it under "MainPanel"
-// and hides it; its statics are the option switches the rules read, and StopBuildEX sets the 24
-// automatic-expansion toggles from the buildings. The option switches' restore and handlers, and
-// the save and exit buttons, are still to come.
+// The settings page: five option switches kept in the preference store, one automatic-expansion
+// switch per building kept in the save, the save button and the exit button.
+//
+// - Every switch is set from what is stored before its handler is attached, so restoring runs no
+//   handler. A first start stores 0 under each option key; a stored value other than 0 counts as
+//   on and is written back as 1.
+// - The tools and clothing bonus (T0) only turns on with more than 10 tools and 10 clothing;
+//   otherwise the switch goes back off, silently.
+// - Saving, by the save button or on exit, needs both integrity flags; exit then quits at once.
+// - The ranking and cloud buttons are bound by the cloud slots' code, not here.
 
+#include <string>
+
+#include "engine/ui/Controls.h"
 #include "remake/panels/UIController.h"
 
 namespace Tindrel1EX {
@@ -25,6 +34,13 @@ public:
 
     void Awake() override;
     void Start() override;
+
+    static void LoadToggle(engine::ui::Toggle& toggle, const std::string& key, bool& flag);
+    static void ToggleUpdate(bool isOn, bool& flag, const std::string& key);
+    static void ToggleT0Update(bool isOn);
+
+    void Save();
+    void Exit();
 };
 
 }  // namespace Tindrel1EX

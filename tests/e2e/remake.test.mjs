@@ -95,6 +95,39 @@ test('the speed button speeds the clock up; the date and the stocks move', async
   savedText = readFileSync(join(game.data, '第一章重制', 'Save1Ex.txt'), 'utf8');
 });
 
+test('settings: switch an option, save by hand, buy an upgrade, then leave the game', async () => {
+  const set = `${main}/SetPanel/Panel`;
+  const file = join(game.data, '第一章重制', 'Save1Ex.txt');
+  await page.click(tab(4));
+  await page.waitForSelector(sel(`${set}/Options/T00`));
+  assert.equal(await textOf(`${set}/AutoPanel/T1/Label`), '水井');
+  await page.click(sel(`${set}/Options/T00`));
+  await page.waitForFunction((s) => document.querySelector(s).classList.contains('on'), sel(`${set}/Options/T00`));
+  const before = readFileSync(file, 'utf8');
+  await page.click(sel(`${set}/Buttons/SaveButton`));
+  await waitText(`${main}/MessageBOX/Text`, /^当前进度已保存$/);
+  assert.notEqual(readFileSync(file, 'utf8'), before, 'the save button wrote the file');
+  await page.screenshot({ path: join(outDir, 'remake-settings-saved.png') });
+
+  await page.click(tab(2));
+  await page.click(sel(`${main}/AchievePanel/SwitchButton`));
+  const row = `${main}/AchievePanel/Panel1/Viewport/Content/Text0`;
+  await waitText(row, /^加速倍数加成 Lv0：升级消耗5点/);
+  await page.click(sel(`${row}/Button`));
+  await waitText(row, /^加速倍数加成 Lv1：升级消耗10点\n当前值：20/);
+  await page.screenshot({ path: join(outDir, 'remake-upgrade-bought.png') });
+
+  await page.click(tab(4));
+  await page.click(sel(`${set}/Buttons/ExitButton`));
+  await page.waitForSelector('#ended:not(.hidden)');
+  assert.equal(await page.locator('#ended .title').innerText(), '游戏已结束');
+  const { code } = await game.exited;
+  assert.equal(code, 0);
+  const saved = JSON.parse(readFileSync(file, 'utf8').replace(/^\uFEFF/, ''));
+  assert.equal(saved.UpgradeItems[0].Level, 1, 'the exit saved the bought level');
+  await page.screenshot({ path: join(outDir, 'remake-ended.png') });
+});
+
 // Every label on screen: its rendered font at least 14 CSS pixels, its text inside its own box,
 // no two texts on top of each other. Labels inside a scrolled list are checked for size only.
 async function checkLabels(where) {
@@ -165,7 +198,23 @@ test('a worked village: every tab at phone and desktop size, legible and unclipp
         if (k === 1) await waitText(`${main}/MachinePanel/DownPanel/Panel0/Text`, /^填海造陆装置：获得领土/);
         await page.waitForTimeout(300);
         await page.screenshot({ path: join(outDir, `remake-tab${k}-${size}.png`) });
-        if (k <= 1) await checkLabels(`tab ${k} at ${size} size`);
+        await checkLabels(`tab ${k} at ${size} size`);
+        if (k === 2) {  // the upgrade list, then back to the achievements
+          await page.click(sel(`${main}/AchievePanel/SwitchButton`));
+          await waitText(`${main}/AchievePanel/Panel1/Viewport/Content/Text0`, /^加速倍数加成 Lv/);
+          await page.screenshot({ path: join(outDir, `remake-tab2-upgrades-${size}.png`) });
+          await checkLabels(`upgrades at ${size} size`);
+          await page.click(sel(`${main}/AchievePanel/SwitchButton`));
+          await page.waitForSelector(sel(`${main}/AchievePanel/Panel0`));
+        }
+        if (k === 3) {  // the longest topic
+          await page.click(sel(`${main}/ReadmePanel/PanelButton/BuildButtons[4]`));
+          await waitText(`${main}/ReadmePanel/PanelDetail/ReadmeText`, /^生产效率公式：/);
+          await page.screenshot({ path: join(outDir, `remake-tab3-topic-${size}.png`) });
+          await checkLabels(`help topic at ${size} size`);
+          await page.click(sel(`${main}/ReadmePanel/PanelDetail/ButtonClose`));
+          await page.waitForFunction((s) => !document.querySelector(s), sel(`${main}/ReadmePanel/PanelDetail`));
+        }
       }
       await page.click(tab(0));
       await page.click(sel(`${main}/BuildPanel/LeftPanel/LeftToggle3`));
