@@ -2,7 +2,6 @@
 #include "chapter_two/core/T2Controller.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "chapter_two/core/Event.h"
 #include "chapter_two/core/SaturatingInt.h"
@@ -37,7 +36,6 @@ void T2Controller::Awake() {
         Debug::LogError("第二章数据表未能读取：不开始游戏，也不保存");
         return;
     }
-    T2Save& save = *T2Save::Instance;
     const engine::DateTime now = engine::Clock::Current().Now();
     if (engine::File::Exists(T2Save::FilePath())) {
         newGame = false;
@@ -56,6 +54,7 @@ void T2Controller::Awake() {
     }
     T2Save::NewData();
     InitList();
+    T2Save& save = *T2Save::Instance;
     save.firstTimeStamp = GetTimeStamp(now);
     save.lastTimeStamp = save.firstTimeStamp;
     timedelta = 1;
