@@ -37,6 +37,8 @@ public:
     static DateTime GetLastWriteTime(const std::filesystem::path& path);
     // Removes stale temporary files of WriteAllText; returns how many. Never throws.
     static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+    // The name MoveAside would give the file now (for a copy kept beside it).
+    static std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& what);
     // Returns the new path.
     static std::filesystem::path MoveAside(const std::filesystem::path& path, const std::string& what);
 };

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "foundation/LineLog.h"
 #include "platform/format/Format.h"
 #include "platform/panels/UIKit.h"
 #include "v2_prototype/Events.h"
@@ -61,15 +62,7 @@ void TopPanelController::AddMessageText() {
 }
 
 std::string TopPanelController::Append(std::string_view log, std::string_view line) {
-    std::string text;
-    text.reserve(log.size() + line.size());
-    text.append(log).append(line);
-    // Lines are what the line feeds separate: n feeds make n + 1 lines.
-    std::size_t lines = 1;
-    for (char c : text) lines += c == '\n' ? 1 : 0;
-    std::size_t cut = 0;
-    for (; lines > static_cast<std::size_t>(kMaxLogLines); --lines) cut = text.find('\n', cut) + 1;
-    return cut ? text.substr(cut) : text;
+    return foundation::AppendKeepingLastLines(log, line, kMaxLogLines);
 }
 
 }  // namespace TindrelV2

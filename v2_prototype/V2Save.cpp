@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
 #include "foundation/Pallurmono.h"
+#include "foundation/SaveChecksum.h"
 #include "platform/format/Convert.h"
 #include "platform/json/Json.h"
 #include "platform/settings/Settings.h"
@@ -31,23 +32,13 @@ std::string V2Save::ComputeCrc(const V2Save& save) {
     return foundation::Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(Serialize(save), kCheckedFrom));
 }
 
-bool V2Save::SetAcceptedCheckText(const std::string& text) {
-    if (platform::format::Utf16Length(text) != 8) return false;
-    acceptedCheckText_ = text;
-    return true;
-}
+bool V2Save::SetAcceptedCheckText(const std::string& text) { return acceptedCheckText_.Set(text); }
 
-void V2Save::ClearAcceptedCheckText() { acceptedCheckText_.reset(); }
+void V2Save::ClearAcceptedCheckText() { acceptedCheckText_.Clear(); }
 
 void V2Save::Init() {
     Debug::Log("V2Save Init");
-    const std::optional<std::string>& configured = platform::settings::Current().V2AcceptedChecksum();
-    if (!configured) {
-        ClearAcceptedCheckText();
-    } else if (!SetAcceptedCheckText(*configured)) {
-        ClearAcceptedCheckText();
-        Debug::LogError("设置 v2.accepted_checksum 不是8个字符，未采用");
-    }
+    acceptedCheckText_.Configure(platform::settings::Current().V2AcceptedChecksum(), "v2.accepted_checksum");
     Instance = std::make_unique<V2Save>();
     if (engine::File::Exists(SavePath())) {
         Load();
@@ -113,19 +104,7 @@ void V2Save::StartOver(std::unique_ptr<V2Save> record, const std::string& why) {
 
 void V2Save::CRCCheck() {
     const V2Save& save = *Instance;
-    const std::string computed = ComputeCrc(save);
-    if (save.crc == computed) {
-        GameController::CRCCheck = true;
-        Debug::Log("CRC校验通过");
-    } else if (acceptedCheckText_ && save.crc == *acceptedCheckText_) {
-        GameController::CRCCheck = true;
-        Debug::Log("作弊码CRC");
-    } else {
-        GameController::CRCCheck = false;
-        Debug::Log("存档校验失败，文件已被修改");
-        Debug::Log("文件计算CRC为：" + computed);
-        Debug::Log("保存文本CRC为：" + save.crc);
-    }
+    GameController::CRCCheck = foundation::TestSaveChecksum(save.crc, ComputeCrc(save), acceptedCheckText_);
 }
 
 void V2Save::VersionUpdate() {

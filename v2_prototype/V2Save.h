@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/SaveChecksum.h"
 #include "v2_prototype/WorldRecords.h"
 
 namespace TindrelV2 {
@@ -86,7 +87,7 @@ public:
 private:
     // A damaged file: kept aside, then a new world on `record` (or on a default record).
     static void StartOver(std::unique_ptr<V2Save> record, const std::string& why);
-    static inline std::optional<std::string> acceptedCheckText_;
+    static inline foundation::AcceptedChecksum acceptedCheckText_;
 };
 
 }  // namespace TindrelV2

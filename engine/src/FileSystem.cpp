@@ -137,7 +137,7 @@ DateTime File::GetLastWriteTime(const std::filesystem::path& path) {
     return DateTime::FromTicks(ticks) + TimeSpan::FromSeconds(Clock::Current().UtcOffsetSeconds());
 }
 
-std::filesystem::path File::MoveAside(const std::filesystem::path& path, const std::string& what) {
+std::filesystem::path File::AsideName(const std::filesystem::path& path, const std::string& what) {
     const DateTime now = Clock::Current().Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
@@ -148,6 +148,12 @@ std::filesystem::path File::MoveAside(const std::filesystem::path& path, const s
     auto taken = [&ec](const std::filesystem::path& p) { return std::filesystem::exists(std::filesystem::symlink_status(p, ec)); };
     std::filesystem::path aside = path.parent_path() / (base + extension);
     for (int n = 2; taken(aside); ++n) aside = path.parent_path() / (base + "-" + std::to_string(n) + extension);
+    return aside;
+}
+
+std::filesystem::path File::MoveAside(const std::filesystem::path& path, const std::string& what) {
+    const std::filesystem::path aside = AsideName(path, what);
+    std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) throw IOError("Cannot move \"" + path.string() + "\" aside: " + ec.message());
     return aside;

@@ -95,6 +95,19 @@ void UIKit::Forget(const UIPanel& panel) {
   std::erase_if(State().open, [&](const auto& entry) { return entry.second.get() == &panel; });
 }
 
+void UIKit::PlaceUnder(const std::string& objectName, const std::string& parentName) {
+  engine::GameObject* object = engine::GameObject::Find(objectName);
+  if (!object) throw std::runtime_error("no scene object " + objectName);
+  engine::GameObject* parent = engine::GameObject::Find(parentName);
+  if (!parent) throw std::runtime_error("no scene object " + parentName);
+  object->SetParent(parent);
+  if (auto* rect = object->GetComponent<engine::ui::RectTransform>()) {
+    rect->localScale = {1, 1, 1};
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+  }
+}
+
 void UIKit::ResetForTests() { State() = KitState{}; }
 
 }  // namespace platform::panels

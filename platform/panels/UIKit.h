@@ -68,6 +68,11 @@ class UIKit {
     if (T* p = GetPanel<T>()) p->Close();
   }
 
+  // Makes the scene object `objectName` the last child of the object `parentName`, with scale 1
+  // and both rectangle offsets zero, so that a panel anchored to its parent's corners fills it.
+  // Throws std::runtime_error naming the object that is missing.
+  static void PlaceUnder(const std::string& objectName, const std::string& parentName);
+
   // Tests only: forget the loader and every open panel.
   static void ResetForTests();
 

@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/ui/Controls.h"
+#include "foundation/LineLog.h"
 #include "platform/format/Format.h"
 #include "remake/core/MessageBoxCommand.h"
 #include "remake/core/MessageTextCommand.h"
@@ -24,18 +25,7 @@ void MessageBoxCommand::OnExecute() {
 }
 
 std::string MessageTextCommand::Append(std::string_view log, std::string_view line) {
-    std::string text;
-    text.reserve(log.size() + line.size());
-    text.append(log).append(line);
-    std::size_t lines = 0;
-    for (char c : text) lines += c == '\n' ? 1 : 0;
-    if (!text.empty() && text.back() != '\n') ++lines;  // an unfinished last line counts too
-    std::size_t cut = 0;
-    while (lines > static_cast<std::size_t>(kMaxLines)) {
-        cut = text.find('\n', cut) + 1;
-        --lines;
-    }
-    return cut ? text.substr(cut) : text;
+    return foundation::AppendKeepingLastLines(log, line, kMaxLines);
 }
 
 void MessageTextCommand::OnExecute() {

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
 #include "foundation/Pallurmono.h"
+#include "foundation/SaveChecksum.h"
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
 #include "platform/json/Finite.h"
@@ -29,29 +30,18 @@ constexpr std::size_t kCheckedFrom = 21;
 constexpr std::size_t kShortestSave = 41;
 
 // A name beside the save that no file has yet: "Save1Ex.<what>-<local time>.txt".
-std::filesystem::path AsideName(const std::string& what) {
-    const engine::DateTime now = engine::Clock::Current().Now();
-    const std::string stamp =
-        platform::format::Format("{0:D4}{1:D2}{2:D2}-{3:D2}{4:D2}{5:D2}", now.Year(), now.Month(), now.Day(),
-                                 now.Hour(), now.Minute(), now.Second());
-    const std::filesystem::path folder = MySave::SavePathDirectory();
-    std::filesystem::path name = folder / ("Save1Ex." + what + "-" + stamp + ".txt");
-    for (int n = 2; engine::File::Exists(name); ++n)
-        name = folder / ("Save1Ex." + what + "-" + stamp + "-" + std::to_string(n) + ".txt");
-    return name;
-}
+std::filesystem::path AsideName(const std::string& what) { return engine::File::AsideName(MySave::SavePath(), what); }
 
 // Moves the damaged file out of the way, keeping its bytes. False when that failed.
 bool KeepAside(const std::string& why) {
-    const std::filesystem::path aside = AsideName("damaged");
-    std::error_code ec;
-    std::filesystem::rename(MySave::SavePath(), aside, ec);
-    if (ec) {
-        Debug::LogError("存档无法移到一旁（" + why + "）：" + ec.message());
+    try {
+        const std::filesystem::path aside = engine::File::MoveAside(MySave::SavePath(), "damaged");
+        Debug::LogWarning("存档已移到一旁（" + why + "）：" + aside.string());
+        return true;
+    } catch (const engine::IOError& e) {
+        Debug::LogError("存档无法移到一旁（" + why + "）：" + e.what());
         return false;
     }
-    Debug::LogWarning("存档已移到一旁（" + why + "）：" + aside.string());
-    return true;
 }
 
 }  // namespace
@@ -66,16 +56,12 @@ std::string MySave::ComputeCrc(const MySave& save) {
     return foundation::Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(text, kCheckedFrom));
 }
 
-bool MySave::SetAcceptedCheckText(const std::string& text) {
-    if (platform::format::Utf16Length(text) != 8) return false;
-    acceptedCheckText_ = text;
-    return true;
-}
+bool MySave::SetAcceptedCheckText(const std::string& text) { return acceptedCheckText_.Set(text); }
 
-void MySave::ClearAcceptedCheckText() { acceptedCheckText_.reset(); }
+void MySave::ClearAcceptedCheckText() { acceptedCheckText_.Clear(); }
 
 bool MySave::PassesCheck(const MySave& save, const std::string& computed) {
-    return save.crc == computed || (acceptedCheckText_ && save.crc == *acceptedCheckText_);
+    return save.crc == computed || acceptedCheckText_.Accepts(save.crc);
 }
 
 namespace {
@@ -130,13 +116,7 @@ std::string MySave::Problem(const MySave& save) {
 void MySave::Init() {
     Debug::Log("MySave Init");
     // The text that stands in for the checksum is a setting of the run; unset, none does.
-    const std::optional<std::string>& configured = platform::settings::Current().RemakeAcceptedChecksum();
-    if (!configured) {
-        ClearAcceptedCheckText();
-    } else if (!SetAcceptedCheckText(*configured)) {
-        ClearAcceptedCheckText();
-        Debug::LogError("设置 remake.accepted_checksum 不是8个字符，未采用");
-    }
+    acceptedCheckText_.Configure(platform::settings::Current().RemakeAcceptedChecksum(), "remake.accepted_checksum");
     // One record object for the whole run: later entries load into it, so whatever holds it or
     // its lists (the model holds the building list) never holds a freed one.
     if (!Instance) Instance = std::make_unique<MySave>();
@@ -243,19 +223,7 @@ void MySave::Load() {
 
 void MySave::CrcCheck() {
     const MySave& save = *Instance;
-    const std::string computed = ComputeCrc(save);
-    if (save.crc == computed) {
-        GameController::CRCCheck = true;
-        Debug::Log("CRC校验通过");
-    } else if (acceptedCheckText_ && save.crc == *acceptedCheckText_) {
-        GameController::CRCCheck = true;
-        Debug::Log("作弊码CRC");
-    } else {
-        GameController::CRCCheck = false;
-        Debug::Log("存档校验失败，文件已被修改");
-        Debug::Log("文件计算CRC为：" + computed);
-        Debug::Log("保存文本CRC为：" + save.crc);
-    }
+    GameController::CRCCheck = foundation::TestSaveChecksum(save.crc, ComputeCrc(save), acceptedCheckText_);
 }
 
 namespace {

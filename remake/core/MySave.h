@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SaveChecksum.h"
 #include "platform/json/Record.h"
 
 namespace Tindrel1EX {
@@ -331,7 +332,7 @@ public:
 
 private:
     static bool PassesCheck(const MySave& save, const std::string& computed);
-    static inline std::optional<std::string> acceptedCheckText_;
+    static inline foundation::AcceptedChecksum acceptedCheckText_;
 };
 
 }  // namespace Tindrel1EX
