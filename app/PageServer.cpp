@@ -1,12 +1,19 @@
 #include "app/PageServer.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/InputProtocol.h"
+#include "app/SocketStream.h"
 
 namespace tindrel::app {
 
@@ -15,6 +22,9 @@ using engine::ui::UiDiff;
 namespace {
 
 constexpr std::chrono::milliseconds kStreamHeartbeat{15000};
+// How often a waiting stream looks whether its page is still there.
+constexpr std::chrono::milliseconds kGoneCheck{500};
+constexpr std::chrono::milliseconds kWriteTimeout{10000};
 constexpr long kMaxWaitMs = 25000;
 
 struct StaticFile {
@@ -60,11 +70,60 @@ std::string EventOf(const UiDiff& d) {
     return out;
 }
 
+// A listening socket on host:port (0: a free port); -1 with a reason when it cannot be had.
+int Listen(const std::string& host, int port, int* bound, std::string* error) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (int rc = ::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found); rc != 0) {
+        *error = "cannot listen on " + host + ": " + ::gai_strerror(rc);
+        return -1;
+    }
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) continue;
+        int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 128) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(found);
+    if (fd < 0) {
+        *error = "cannot listen on " + host + (port ? ":" + service : "") + ": " + std::strerror(errno);
+        return -1;
+    }
+    sockaddr_storage a{};
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    *bound = ntohs(a.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(a).sin6_port
+                                           : reinterpret_cast<sockaddr_in&>(a).sin_port);
+    return fd;
+}
+
 }  // namespace
+
+// The HTTP library's request handling, fed with requests RequestIntake read whole.
+class HttpCore : public httplib::Server {
+public:
+    // The library ends its response streams once its listening socket is invalid; it never
+    // uses that socket otherwise here (RequestIntake listens).
+    void SetListening(int fd) { svr_sock_ = fd; }
+    void Serve(int fd, std::string request) {
+        SocketStream stream(fd, std::move(request), kWriteTimeout);
+        bool closed = false;
+        process_request(stream, /*close_connection=*/true, closed, nullptr);
+    }
+};
 
 PageServer::PageServer(PageServerOptions options, std::shared_ptr<engine::ui::UiTreeStore> store, InputSink sink)
     : options_(std::move(options)), store_(std::move(store)), sink_(std::move(sink)),
-      server_(std::make_unique<httplib::Server>()) {}
+      server_(std::make_unique<HttpCore>()) {}
 
 PageServer::~PageServer() { Stop(); }
 
@@ -76,36 +135,37 @@ std::string PageServer::Url() const {
 
 bool PageServer::Start(std::string* error) {
     server_->set_payload_max_length(kMaxInputBytes);
-    // One request per connection: an idle keep-alive connection costs polling, and a new local
-    // connection is cheap.
-    server_->set_keep_alive_max_count(1);
-    server_->set_read_timeout(10, 0);
-    server_->set_write_timeout(10, 0);
-    if (options_.port == 0) {
-        port_ = server_->bind_to_any_port(options_.host);
-        if (port_ <= 0) {
-            if (error) *error = "cannot listen on " + options_.host;
-            return false;
-        }
-    } else {
-        if (!server_->bind_to_port(options_.host, options_.port)) {
-            if (error) *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.port);
-            return false;
-        }
-        port_ = options_.port;
+    std::string why;
+    const int fd = Listen(options_.host, options_.port, &port_, &why);
+    if (fd < 0) {
+        if (error) *error = why;
+        return false;
     }
     guard_ = MakeGuardConfig(options_.host, port_, options_.token);
     Routes();
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    server_->SetListening(fd);
+    IntakeOptions intake;
+    intake.deadline = options_.requestDeadline;
+    intake.maxBody = kMaxInputBytes;
+    // Streams and waiting tree requests hold a worker each; the others serve everything else.
+    intake.workers = options_.maxStreams + 6;
+    // One request per connection: an idle keep-alive connection would hold a worker, and a new
+    // local connection is cheap.
+    intake_ = std::make_unique<RequestIntake>(fd, intake, [this](int client, std::string request) {
+        server_->Serve(client, std::move(request));
+    });
+    intake_->Start();
     return true;
 }
+
+std::size_t PageServer::waitingConnections() const { return intake_ ? intake_->pending() : 0; }
 
 void PageServer::Stop() {
     if (stopped_) return;
     stopped_ = true;
     store_->Close();
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
+    server_->SetListening(-1);
+    if (intake_) intake_->Stop();
 }
 
 void PageServer::Routes() {
@@ -198,7 +258,14 @@ void PageServer::Routes() {
                     d = store_->DiffSince(*last);
                     if (d.revision == *last && !d.ended) return true;
                 } else {
-                    d = store_->WaitDiffSince(*last, kStreamHeartbeat);
+                    // Short waits, so that a page that went away frees its slot at once.
+                    const auto heartbeat = std::chrono::steady_clock::now() + kStreamHeartbeat;
+                    for (;;) {
+                        d = store_->WaitDiffSince(*last, kGoneCheck);
+                        if (d.revision != *last || d.ended || stopped_) break;
+                        if (!sink.is_writable()) return false;
+                        if (std::chrono::steady_clock::now() >= heartbeat) break;
+                    }
                 }
                 if (d.revision == *last && !d.ended) {
                     if (stopped_) {

@@ -4,13 +4,17 @@
 //
 // Rules:
 // - Listens on 127.0.0.1 unless told otherwise; port 0 picks a free one.
+// - Connections are taken in by RequestIntake: a request must arrive whole within
+//   requestDeadline, and slow or idle connections cost no worker, so the page is served while
+//   they come and go.
 // - Every request passes RequestGuard first: a wrong Host gets 421, a foreign Origin 403, a
 //   missing or wrong token 401. Bodies above kMaxInputBytes get 413. Nothing is queued for the
 //   game unless the whole request is valid.
 // - GET /                 the page (also sets the session cookie that carries the token)
 //   GET /<file>           index.html, app.js, richtext.js, style.css; nothing else is served
 //   GET /api/events       server-sent events: "diff" events with id = revision, from the
-//                         revision in Last-Event-ID or ?since= (0: the whole tree)
+//                         revision in Last-Event-ID or ?since= (0: the whole tree); a stream's
+//                         slot is free again within half a second of its page going away
 //   GET /api/tree         one diff as JSON: ?since=N, ?wait=MS (up to 25000) waits for a change
 //   POST /api/input       one input message (InputProtocol.h); 202 when queued, 400 when
 //                         malformed, 404 when the node is not on screen, 409 when the node is of
@@ -27,12 +31,10 @@
 
 #include "app/InputProtocol.h"
 #include "app/RequestGuard.h"
+#include "app/RequestIntake.h"
 #include "engine/ui/TreeStore.h"
 #include "engine/ui/UiPublisher.h"
 
-namespace httplib {
-class Server;
-}
 
 namespace tindrel::app {
 
@@ -42,8 +44,11 @@ struct PageServerOptions {
     std::filesystem::path webRoot;
     std::string token;
     int maxStreams = 6;  // event streams and waiting tree requests open at once
+    std::chrono::milliseconds requestDeadline{5000};
     std::function<void(ScreenSize)> onScreen;  // called on an HTTP thread
 };
+
+class HttpCore;
 
 class PageServer {
 public:
@@ -56,12 +61,14 @@ public:
 
     // Binds and starts serving on a thread of its own; false with a reason when it cannot bind.
     bool Start(std::string* error);
-    // Wakes the streams, closes them and joins the server thread. Idempotent.
+    // Wakes the streams, closes them and joins the server's threads. Idempotent.
     void Stop();
     int port() const { return port_; }
     // The address to open, with the token.
     std::string Url() const;
     int openStreams() const { return streams_.load(); }
+    // Connections that have not sent their whole request yet.
+    std::size_t waitingConnections() const;
 
 private:
     void Routes();
@@ -69,9 +76,9 @@ private:
     PageServerOptions options_;
     std::shared_ptr<engine::ui::UiTreeStore> store_;
     InputSink sink_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<HttpCore> server_;
+    std::unique_ptr<RequestIntake> intake_;
     GuardConfig guard_;
-    std::thread thread_;
     std::atomic<int> streams_{0};
     int port_ = 0;
     std::atomic<bool> stopped_{false};

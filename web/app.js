@@ -333,17 +333,33 @@
   }
 
   // ---- Receiving diffs ----
-  let source = null;
+  // The browser retries a broken stream by itself, but not one the server refused (503 when too
+  // many pages are open, for a moment after quick reloads; 401 for a page of an earlier run).
+  // The page retries those itself with a short back-off, unless the token is no longer good.
+  let source = null, retries = 0, retryTimer = 0;
   function connect() {
-    source = new EventSource('api/events' + (token ? '?token=' + encodeURIComponent(token) : ''));
-    source.addEventListener('diff', (m) => { bannerEl.classList.add('hidden'); apply(JSON.parse(m.data)); });
-    source.addEventListener('open', () => bannerEl.classList.add('hidden'));
+    // From what the page already shows (0: the whole tree).
+    source = new EventSource('api/events?since=' + revision + (token ? '&token=' + encodeURIComponent(token) : ''));
+    source.addEventListener('diff', (m) => { bannerEl.classList.add('hidden'); retries = 0; apply(JSON.parse(m.data)); });
+    source.addEventListener('open', () => { bannerEl.classList.add('hidden'); retries = 0; });
     source.addEventListener('error', () => {
       if (ended) return;
-      // A refused stream (a new run with a new token) is not retried by the browser.
-      bannerEl.textContent = source.readyState === EventSource.CLOSED ? '连接已断开，请重新打开程序给出的地址' : '连接中断，正在重连…';
-      bannerEl.classList.remove('hidden');
+      if (source.readyState !== EventSource.CLOSED) return showBanner('连接中断，正在重连…');
+      source.close();
+      fetch('api/tree?since=' + revision, { headers: { 'X-Tindrel-Token': token }, credentials: 'same-origin' })
+        .then((r) => r.status === 401 ? 'gone' : 'retry', () => 'retry')
+        .then((what) => {
+          if (ended) return;
+          if (what === 'gone') return showBanner('连接已断开，请重新打开程序给出的地址');
+          showBanner('连接中断，正在重连…');
+          clearTimeout(retryTimer);
+          retryTimer = setTimeout(connect, Math.min(4000, 250 * 2 ** retries++));
+        });
     });
+  }
+  function showBanner(text) {
+    bannerEl.textContent = text;
+    bannerEl.classList.remove('hidden');
   }
   connect();
 
