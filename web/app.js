@@ -275,7 +275,18 @@
   }
 
   // ---- Input ----
-  const hitOf = (target) => target.closest && target.closest('.node.k-button, .node.k-toggle, .node.k-slider');
+  // The nearest control that takes input: a bar that only shows a value (a slider that is not
+  // interactable) passes the tap on to the control it sits in.
+  const CONTROLS = '.node.k-button, .node.k-toggle, .node.k-slider';
+  const hitOf = (target) => {
+    let el = target.closest && target.closest(CONTROLS);
+    while (el) {
+      const e = nodes.get(+el.dataset.id);
+      if (!e || e.n.k !== 'slider' || e.n.ia !== false) return el;
+      el = el.parentElement && el.parentElement.closest(CONTROLS);
+    }
+    return null;
+  };
 
   screenEl.addEventListener('pointerdown', (ev) => {
     const el = hitOf(ev.target);

@@ -44,7 +44,11 @@ void T2UIManager::OnManualSave() {
         MC.Execute("手动保存冷却中。");
         return;
     }
-    T2Save::SaveData();
+    // Only a written file is announced and starts the cool-down.
+    if (!T2Save::SaveData()) {
+        MC.Execute(T2Save::kSaveFailedText);
+        return;
+    }
     MC.Execute("存档已手动保存。");
     c.SaveTimer = kSaveCoolDown;
 }
