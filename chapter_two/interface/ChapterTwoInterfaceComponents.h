@@ -1,6 +1,6 @@
 #pragma once
-// Registers the interface behaviours that chapter two's bootstrap adds by name ("T2UIManager").
-// Safe to call more than once.
+// Registers the interface behaviours that chapter two's bootstrap adds by name: "T2UIManager" and
+// "T2FightManager". Safe to call more than once.
 
 namespace tindrel2 {
 

@@ -4,6 +4,7 @@
 #include "chapter_two/core/T2Controller.h"
 #include "chapter_two/core/T2Save.h"
 #include "chapter_two/interface/SceneLookup.h"
+#include "chapter_two/interface/T2FightManager.h"
 #include "chapter_two/interface/T2UIManager.h"
 #include "engine/Resources.h"
 #include "engine/ui/Controls.h"
@@ -53,6 +54,7 @@ void T2UIManager::ClickHeroButton(int num) {
 void T2UIManager::StartFight() {
     FightPanel->SetActive(true);
     FightPanelon = true;
+    T2FightManager::UpdateText();
 }
 
 }  // namespace tindrel2

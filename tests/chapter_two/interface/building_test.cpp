@@ -125,13 +125,13 @@ TEST_F(Building, ExpansionCostsTheSquaresOverTheDivisor) {
 TEST_F(Building, AStepBeyondTheFreeLandIsRefused) {
     OpenTab();
     save().Area[1] = 15;
-    MaterialOf(3).Amount = 1e9;
+    MaterialOf(3).Amount = 1000;
     TapRow(3);
     Press("BuildBox/BuildArea/Button1");
     EXPECT_EQ(Manager()->BuildAreaAdd, 20);
     Press("BuildBox/Button3");
     EXPECT_EQ(LastLine(), "领土已满，无法扩建！");
-    EXPECT_DOUBLE_EQ(MaterialOf(3).Amount, 1e9);
+    EXPECT_DOUBLE_EQ(MaterialOf(3).Amount, 1000);
     EXPECT_EQ(save().Area[1], 15);
     EXPECT_FALSE(Visible("BuildBox"));
 }
@@ -152,7 +152,7 @@ TEST_F(Building, TheStepGrowsUntilTheBoxOpensAgain) {
 
 TEST_F(Building, TheHousingGrows) {
     OpenTab();
-    MaterialOf(0).Amount = 1e9;
+    MaterialOf(0).Amount = 1000;
     TapRow(0);
     Press("BuildBox/Button3");
     EXPECT_EQ(LastLine(), "住房面积已扩建10");
