@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "chapter_two/core/T2Save.h"
 #include "chapter_two/core/T2UIStatics.h"
 #include "chapter_two/interface/ChapterTwoInterfaceComponents.h"
+#include "chapter_two/interface/T2FightManager.h"
 #include "chapter_two/interface/T2UIManager.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Register.h"
@@ -39,6 +41,7 @@ protected:
 
     static void Reset() {
         T2UIStatics::ResetForTests();
+        T2FightManager::ResetForTests();
         T2Save::Instance.reset();
     }
 
@@ -83,6 +86,11 @@ protected:
         return lines.empty() ? std::string() : lines.back();
     }
     std::size_t LineCount() { return LogLines().size(); }
+    // The lines posted after the first `count` lines.
+    std::vector<std::string> LinesAfter(std::size_t count) {
+        auto lines = LogLines();
+        return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
+    }
 
     engine::testing::EngineHarness harness;
     engine::ui::testing::UiDriver ui;
