@@ -4,6 +4,7 @@
 #include "classic/interface/Register.h"
 #include "classic/rules/AutoAddScripts.h"
 #include "chapter_two/core/ChapterTwoComponents.h"
+#include "chapter_two/interface/ChapterTwoInterfaceComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Register.h"
 #include "launcher/Register.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
     tindrel1::RegisterClassicRulesComponents();
     tindrel1::RegisterClassicInterfaceComponents();
     tindrel2::RegisterChapterTwoComponents();
+    tindrel2::RegisterChapterTwoInterfaceComponents();
     TindrelV2::RegisterV2Components();
     // The game's libraries register their behaviours here as they arrive.
 }
