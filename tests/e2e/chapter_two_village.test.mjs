@@ -135,6 +135,7 @@ test('a new village opens on the overview with its title line and log', async ()
   await tap('TotalPanel/DetailButton1');
   assert.match(await textOf('DetailPanel/Text'), /【领土详情】[\s\S]*水源：200 \+/);
   await tap('DetailPanel/Close');
+  assert.doesNotMatch(game.log(), /\[Error\]/);
 });
 
 test('every village tab opens its panel', async () => {
@@ -212,5 +213,6 @@ test('with full stocks the housing recruits new villagers', async () => {
   await page.waitForFunction((s) => document.querySelector(s)?.innerText === '-', sel('MsgScrollView/+-Button/Text') + ' > .label');
   await both('log-expanded', false);
   await tap('MsgScrollView/+-Button');
+  assert.doesNotMatch(game.log(), /\[Error\]/);
   await closeGame();
 });
