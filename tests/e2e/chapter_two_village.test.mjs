@@ -7,11 +7,10 @@ import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startGame, startBrowser, outDir } from './harness.mjs';
+import { checkLabels, crcText, resize, PHONE, DESKTOP } from './chapter_two_page.mjs';
 
 const main = 'Canvas/MainPanel';
 const sel = (path) => `[data-path="${main}/${path}"]`;
-const PHONE = { width: 390, height: 844 };
-const DESKTOP = { width: 1280, height: 800 };
 
 let data, game, browser, page;
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
@@ -27,6 +26,7 @@ async function openGame() {
   page = await browser.context.newPage();
   await page.setViewportSize(PHONE);
   await page.goto(game.url);
+  await resize(page, PHONE);
   await shown('TitlePanel/Text');
   await page.waitForFunction((s) => /Tindrel\d+年/.test(document.querySelector(s)?.innerText ?? ''),
     sel('TitlePanel/Text') + ' > .label');
@@ -38,73 +38,13 @@ async function closeGame() {
   game = null;
 }
 
-// Every shown label: at least 14 CSS pixels, its lines inside its box, and no two labels that the
-// player sees (not covered by a dialog) drawn over each other.
-async function checkLabels(where) {
-  const problems = await page.evaluate(() => {
-    const out = [];
-    const seen = [];
-    const screen = document.querySelector('[data-path="Canvas"]')?.getBoundingClientRect();
-    for (const label of document.querySelectorAll('.node > .label')) {
-      const node = label.parentElement;
-      const text = label.innerText.trim();
-      if (!text) continue;
-      const box = label.getBoundingClientRect();
-      if (box.width === 0 || box.height === 0) continue;
-      const scale = box.height / label.offsetHeight;
-      for (const run of [label, ...label.querySelectorAll('span')]) {
-        const px = parseFloat(getComputedStyle(run).fontSize) * scale;
-        if (run.innerText.trim() && px < 14) out.push(`${node.dataset.path}: ${px.toFixed(1)}px "${run.innerText.trim()}"`);
-      }
-      const scrolled = node.closest('.scrolls');
-      const lines = label.querySelector('.lines')?.getBoundingClientRect() ?? box;
-      if (!scrolled && (lines.height > box.height + 2 || lines.width > box.width + 2))
-        out.push(`${node.dataset.path}: lines ${lines.width.toFixed(0)}x${lines.height.toFixed(0)} in ${box.width.toFixed(0)}x${box.height.toFixed(0)}`);
-      const range = document.createRange();
-      range.selectNodeContents(label.querySelector('.lines') ?? label);
-      const ink = range.getBoundingClientRect();
-      const view = scrolled ? scrolled.getBoundingClientRect() : screen;
-      if (view && (ink.bottom < view.top || ink.top > view.bottom)) continue;  // scrolled away
-      const cx = Math.min(Math.max(ink.left + 4, 0), innerWidth - 1);
-      const cy = Math.min(Math.max(ink.top + Math.min(ink.height / 2, 20), 0), innerHeight - 1);
-      const top = document.elementFromPoint(cx, cy);
-      if (!top || !node.contains(top)) continue;  // under a dialog
-      seen.push({ path: node.dataset.path, ink });
-    }
-    for (let i = 0; i < seen.length; i++)
-      for (let j = i + 1; j < seen.length; j++) {
-        const a = seen[i].ink, b = seen[j].ink;
-        const w = Math.min(a.right, b.right) - Math.max(a.left, b.left);
-        const h = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
-        // The detail panel's two columns are lined up side by side inside one box.
-        const columns = /DetailPanel\/Text2?$/.test(seen[i].path) && /DetailPanel\/Text2?$/.test(seen[j].path);
-        if (w > 2 && h > 2 && !columns) out.push(`${seen[i].path} overlaps ${seen[j].path}`);
-      }
-    return out;
-  });
-  assert.deepEqual(problems, [], where);
-}
-
 async function both(name, check = true) {
-  await page.setViewportSize(PHONE);
-  await page.waitForTimeout(150);
-  if (check) await checkLabels(`${name} on a phone`);
-  await page.screenshot({ path: join(outDir, `chapter2-${name}-phone.png`) });
-  await page.setViewportSize(DESKTOP);
-  await page.waitForTimeout(150);
-  if (check) await checkLabels(`${name} on a desktop`);
-  await page.screenshot({ path: join(outDir, `chapter2-${name}-desktop.png`) });
-  await page.setViewportSize(PHONE);
-}
-
-// CRC-16/MODBUS of the text's UTF-8 bytes, both bytes in decimal, padded to 8 with zeros.
-function crcText(text) {
-  let reg = 0xffff;
-  for (const b of Buffer.from(text, 'utf8')) {
-    reg ^= b;
-    for (let k = 0; k < 8; k++) reg = reg & 1 ? (reg >> 1) ^ 0xa001 : reg >> 1;
+  for (const [size, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
+    await resize(page, viewport);
+    if (check) await checkLabels(page, `${name} on a ${size}`);
+    await page.screenshot({ path: join(outDir, `chapter2-${name}-${size}.png`) });
   }
-  return (String(reg >> 8) + String(reg & 0xff)).padStart(8, '0');
+  await resize(page, PHONE);
 }
 
 before(async () => {
@@ -114,8 +54,8 @@ before(async () => {
 });
 
 after(async () => {
-  if (game) await game.stop();
   if (browser) await browser.close();
+  if (game) await game.stop();
   if (data) rmSync(data, { recursive: true, force: true });
 });
 

@@ -97,5 +97,19 @@ TEST_F(Overview, TheSpeedButtonSwitchesAcceleration) {
     EXPECT_EQ(LastLine(), "生产速度恢复正常。");
 }
 
+TEST_F(Overview, SwitchingAccelerationRedrawsTheBuildingRows) {
+    StartScene();
+    Press("BottomPanel2/B0Panel/B0Button[1]");
+    const std::string row = "BuildPanel/Viewport/Content/Build3/BuildSlider/Text";
+    const std::string before = Label(row);
+    save().offlineTimeSum = 1000;
+    T2UIStatics::ChangeOfflineTimes();
+    ASSERT_GT(controller().OfflineTimes, 1);
+    const std::string accelerated = Label(row);
+    EXPECT_NE(accelerated, before);
+    T2UIStatics::ChangeOfflineTimes();
+    EXPECT_NE(Label(row), accelerated);
+}
+
 }  // namespace
 }  // namespace ch2_ui_test
