@@ -44,9 +44,20 @@ std::string Indexed(const std::string& prefix, std::size_t i, const std::string&
 
 }  // namespace
 
-void UIManager::BindToggle(Toggle toggle, void (UIManager::*step)(int), int number) {
+void UIManager::BindToggle(Toggle toggle, Step step, int number) {
     // The step runs on every change, on and off alike: it does not look at the new value.
     toggle->onValueChanged.AddListener([this, step, number](bool) { (this->*step)(number); });
+}
+
+void UIManager::FindItemPage(const char* name, const std::string& items, std::size_t locks, Step step, int first,
+                             Object& page, std::vector<Toggle>& toggles, std::vector<Object>& labels) {
+    page = Child(BoxDown, name);
+    const std::size_t n = ItemCount(page, items, locks);
+    for (std::size_t i = 0; i < n; ++i) labels.push_back(Child(page, Indexed(items, i, "/Label")));
+    for (std::size_t i = 0; i < n; ++i) {
+        toggles.push_back(ControlAt<engine::ui::Toggle>(page, Indexed(items, i)));
+        BindToggle(toggles.back(), step, first + static_cast<int>(i));
+    }
 }
 
 void UIManager::Awake() {
@@ -97,29 +108,14 @@ void UIManager::AwakeDown1() {
         BindToggle(Page10Toggle.back(), &UIManager::TogglePage10, 10 + i);
     }
     SingleSave& save = rules::Save();
-    struct Tier {
-        const char* name;
-        Object* page;
-        std::vector<Toggle>* toggles;
-        std::vector<Object>* labels;
-        std::size_t locks;
-        int first;
-    };
-    const Tier tiers[] = {
-        {"Page100", &Page100, &Page100Toggle, &Page100Text, save.resLock100.size(), 100},
-        {"Page110", &Page110, &Page110Toggle, &Page110Text, save.resLock110.size(), 110},
-        {"Page120", &Page120, &Page120Toggle, &Page120Text, save.resLock120.size(), 120},
-        {"Page130", &Page130, &Page130Toggle, &Page130Text, save.resLock130.size(), 130},
-    };
-    for (const Tier& t : tiers) {
-        *t.page = Child(BoxDown, t.name);
-        const std::size_t n = ItemCount(*t.page, "Toggle", t.locks);
-        for (std::size_t i = 0; i < n; ++i) t.labels->push_back(Child(*t.page, Indexed("Toggle", i, "/Label")));
-        for (std::size_t i = 0; i < n; ++i) {
-            t.toggles->push_back(ControlAt<engine::ui::Toggle>(*t.page, Indexed("Toggle", i)));
-            BindToggle(t.toggles->back(), &UIManager::TogglePage100, t.first + static_cast<int>(i));
-        }
-    }
+    FindItemPage("Page100", "Toggle", save.resLock100.size(), &UIManager::TogglePage100, 100,
+                 Page100, Page100Toggle, Page100Text);
+    FindItemPage("Page110", "Toggle", save.resLock110.size(), &UIManager::TogglePage100, 110,
+                 Page110, Page110Toggle, Page110Text);
+    FindItemPage("Page120", "Toggle", save.resLock120.size(), &UIManager::TogglePage100, 120,
+                 Page120, Page120Toggle, Page120Text);
+    FindItemPage("Page130", "Toggle", save.resLock130.size(), &UIManager::TogglePage100, 130,
+                 Page130, Page130Toggle, Page130Text);
 }
 
 void UIManager::AwakeDown2() {
@@ -141,27 +137,10 @@ void UIManager::AwakeDown2() {
     }
 
     const std::string toggles = "Viewport/Content/Toggle";
-    struct List {
-        const char* name;
-        Object* page;
-        std::vector<Toggle>* toggles;
-        std::vector<Object>* labels;
-        std::size_t locks;
-        int first;
-    };
-    const List lists[] = {
-        {"Page210", &Page210, &Page210Toggle, &Page210Text, save.page210Lock.size(), 210},
-        {"Page220", &Page220, &Page220Toggle, &Page220Text, save.page220Lock.size(), 220},
-    };
-    for (const List& l : lists) {
-        *l.page = Child(BoxDown, l.name);
-        const std::size_t n = ItemCount(*l.page, toggles, l.locks);
-        for (std::size_t i = 0; i < n; ++i) l.labels->push_back(Child(*l.page, Indexed(toggles, i, "/Label")));
-        for (std::size_t i = 0; i < n; ++i) {
-            l.toggles->push_back(ControlAt<engine::ui::Toggle>(*l.page, Indexed(toggles, i)));
-            BindToggle(l.toggles->back(), &UIManager::TogglePage200, l.first + static_cast<int>(i));
-        }
-    }
+    FindItemPage("Page210", toggles, save.page210Lock.size(), &UIManager::TogglePage200, 210,
+                 Page210, Page210Toggle, Page210Text);
+    FindItemPage("Page220", toggles, save.page220Lock.size(), &UIManager::TogglePage200, 220,
+                 Page220, Page220Toggle, Page220Text);
 }
 
 void UIManager::AwakeDown3() { Page300 = Child(BoxDown, "Page300"); }

@@ -142,8 +142,14 @@ private:
     void AwakeDown5();
     void AwakeBottom();
 
+    using Step = void (UIManager::*)(int);
     // Binds a toggle's change to a navigation step with its fixed number.
-    void BindToggle(Toggle toggle, void (UIManager::*step)(int), int number);
+    void BindToggle(Toggle toggle, Step step, int number);
+    // A page of item toggles named items + i (i below the lock array's length, as far as the scene
+    // has them), each with its child "Label": the page, all labels, then all toggles, bound to
+    // `step` with first + i.
+    void FindItemPage(const char* name, const std::string& items, std::size_t locks, Step step, int first, Object& page,
+                      std::vector<Toggle>& toggles, std::vector<Object>& labels);
 };
 
 }  // namespace tindrel1
