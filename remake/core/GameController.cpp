@@ -61,8 +61,7 @@ void GameController::Start() {
     save.TimeSpeed = 1;
     save.TimeData.CurrentTimeStamp = TimeSystem::GetTotalSeconds();
     CheckOfflineTime();
-    // The cloud version check (and with it the player's cloud record) starts here, unawaited,
-    // once the cloud chain is built.
+    LCVersionCheck().Forget();
 }
 
 void GameController::CheckOfflineTime() {

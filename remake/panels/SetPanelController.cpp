@@ -34,6 +34,7 @@ void SetPanelController::StopBuildEX() {
 void SetPanelController::Awake() {
     engine::Debug::Log("SetPanelController Init");
     OpenUnderMainPanel<SetPanel>(false);
+    RegisterInvokable("LinkButton", [this] { LinkButton(); });
 }
 
 void SetPanelController::Start() {
@@ -41,6 +42,7 @@ void SetPanelController::Start() {
     SetPanel* view = UIKit::GetPanel<SetPanel>();
     view->SaveButton->onClick.AddListener([this] { Save(); });
     view->ExitButton->onClick.AddListener([this] { Exit(); });
+    BindCloudButtons();
 
     auto& builds = MySave::Instance->Builds;
     for (std::size_t i = 0; i < 24 && i < builds.size(); ++i) {

@@ -8,7 +8,11 @@
 // - The tools and clothing bonus (T0) only turns on with more than 10 tools and 10 clothing;
 //   otherwise the switch goes back off, silently.
 // - Saving, by the save button or on exit, needs both integrity flags; exit then quits at once.
-// - The ranking and cloud buttons are bound by the cloud slots' code, not here.
+// - The ranking button opens or closes the ranking window; the rows are asked for once a run and
+//   the window is filled by LinkButton, called by name half a second after the press. Every cell
+//   is plain text (other players write the names), a value that does not convert an empty line.
+// - The cloud button opens or closes the two slots of the player's record; an upload hides the four
+//   slot buttons at once, and they stay hidden for 60 minutes after the record's "CloudTime".
 
 #include <string>
 
@@ -41,6 +45,16 @@ public:
 
     void Save();
     void Exit();
+
+    // The ranking window filled from GameController::result1 (run by name "LinkButton").
+    void LinkButton();
+    // Click handlers of the ranking button, the cloud button and the upload buttons (num 1 or 2).
+    void RankingButtonClicked();
+    void CloudButtonClicked();
+    void UploadClicked(int num);
+
+private:
+    void BindCloudButtons();
 };
 
 }  // namespace Tindrel1EX

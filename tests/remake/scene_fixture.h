@@ -47,6 +47,8 @@ inline void ResetRemakeStatics() {
     GameController::NewVersion = 0;
     GameController::LowVersion = 0;
     GameController::PaihangNums = 3;
+    GameController::result1.clear();
+    GameController::LCData0.reset();
     BuildPanelController::AddNum = 1;
     BuildPanelController::mBuildTimer = 0;
     BuildPanelController::mClickTime = 1;
