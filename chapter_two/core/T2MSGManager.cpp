@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/ui/Controls.h"
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
 
@@ -30,7 +31,11 @@ const std::string& T2MSGManager::AddMsg(const std::string& content) {
     const std::string stamp(platform::format::Utf16DropPrefix(general, 5));
     CurrentText = Appended(std::move(CurrentText), "\n[" + stamp + "] " + content);
     if (engine::ui::Text* label = MsgText.get()) label->SetText(CurrentText);
-    if (engine::GameObject* panel = MsgPanel.get()) panel->SetActive(true);
+    if (engine::GameObject* panel = MsgPanel.get()) {
+        panel->SetActive(true);
+        // The newest line is the one to read: a scrolled log shows its end.
+        if (auto* scroll = panel->GetComponent<engine::ui::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
+    }
     return CurrentText;
 }
 

@@ -1,6 +1,7 @@
 // The frame of the interface: bottom toggles, groups, village tabs, refresh, title line, log size.
 
 #include "SceneFixture.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ch2_ui_test {
@@ -118,6 +119,17 @@ TEST_F(Frame, TheLogIsTallWhileExpanded) {
         EXPECT_EQ(rect.rect().width, 1000) << msgTime;
         EXPECT_EQ(rect.rect().height, height) << msgTime;
     }
+}
+
+TEST_F(Frame, EveryNewLineScrollsTheLogToItsEnd) {
+    StartScene();
+    auto& scroll = harness.Get<engine::ui::ScrollRect>(kMain + "MsgScrollView");
+    scroll.SetVerticalNormalizedPosition(1);
+    const auto sets = scroll.positionSets();
+    T2UIStatics::MC.Execute("第一行");
+    T2UIStatics::MC.Execute("第二行");
+    EXPECT_EQ(scroll.verticalNormalizedPosition(), 0);
+    EXPECT_EQ(scroll.positionSets(), sets + 2);
 }
 
 TEST_F(Frame, ARefreshRedrawsOnlyTheOpenPanels) {
