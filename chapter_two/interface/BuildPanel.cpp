@@ -7,7 +7,6 @@
 #include "chapter_two/core/T2Save.h"
 #include "chapter_two/interface/SceneLookup.h"
 #include "chapter_two/interface/T2UIManager.h"
-#include "engine/Resources.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "platform/format/Format.h"
@@ -18,13 +17,8 @@ using platform::format::Format;
 
 void T2UIManager::AwakeBuildPanel() {
     BuildPanel = &ChildAt(*root, "BuildPanel");
-    engine::GameObject& content = ChildAt(*root, "BuildPanel/Viewport/Content");
-    const auto row = engine::Resources::LoadTemplate("Prefabs/Build");
-    for (int i = 0; i < kBuildNameCount; ++i) {
-        engine::GameObject* item = engine::Instantiate(*row, &content);
-        item->SetName("Build" + std::to_string(i));
-        ComponentAt<engine::ui::Button>(*item, "").onClick.AddListener([this, i] { ShowBuildBox(i); });
-    }
+    MakeRows(ChildAt(*root, "BuildPanel/Viewport/Content"), "Prefabs/Build", "Build", 0, kBuildNameCount - 1, "", true,
+             [this](int i) { ShowBuildBox(i); });
 }
 
 void T2UIManager::ShowBuildPanel(int) {

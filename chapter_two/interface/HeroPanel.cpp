@@ -6,7 +6,6 @@
 #include "chapter_two/interface/SceneLookup.h"
 #include "chapter_two/interface/T2FightManager.h"
 #include "chapter_two/interface/T2UIManager.h"
-#include "engine/Resources.h"
 #include "engine/ui/Controls.h"
 
 namespace tindrel2 {
@@ -22,15 +21,8 @@ void T2UIManager::AwakeHeroPanel() {
     HeroPanel = &ChildAt(*root, "HeroPanel");
     FightPanel1 = &ChildAt(*root, "FightPanel1");
     FightPanel = &ChildAt(*root, "FightPanel");
-    engine::GameObject& content = ChildAt(*root, "HeroPanel/Viewport/Content");
-    const auto hero = engine::Resources::LoadTemplate("Prefabs/Hero");
-    for (int i = 1; i <= kHeroRows; ++i) {
-        engine::GameObject* row = engine::Instantiate(*hero, &content);
-        row->SetName("Hero" + std::to_string(i));
-        ComponentAt<engine::ui::Button>(content, "Hero" + std::to_string(i) + "/HeroData").onClick.AddListener([this, i] {
-            ClickHeroButton(i);
-        });
-    }
+    MakeRows(ChildAt(*root, "HeroPanel/Viewport/Content"), "Prefabs/Hero", "Hero", 1, kHeroRows, "HeroData", true,
+             [this](int i) { ClickHeroButton(i); });
 }
 
 void T2UIManager::OnAdventureButton(int n) {

@@ -5,7 +5,6 @@
 #include "chapter_two/core/T2Save.h"
 #include "chapter_two/interface/SceneLookup.h"
 #include "chapter_two/interface/T2UIManager.h"
-#include "engine/Resources.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "platform/format/Format.h"
@@ -27,14 +26,8 @@ constexpr int kDone = -1;
 
 void T2UIManager::AwakeUnlockPanel() {
     UnlockPanel = &ChildAt(*root, "UnlockPanel");
-    engine::GameObject& content = ChildAt(*root, "UnlockPanel/Viewport/Content");
-    const auto button = engine::Resources::LoadTemplate("Prefabs/UI/Button1");
-    for (int i = 0; i < kUnlockItems; ++i) {
-        engine::GameObject* item = engine::Instantiate(*button, &content);
-        item->SetName("Unlock" + std::to_string(i));
-        ComponentAt<engine::ui::Button>(*item, "").onClick.AddListener([this, i] { ClickUnlockItem(i); });
-        item->SetActive(false);
-    }
+    MakeRows(ChildAt(*root, "UnlockPanel/Viewport/Content"), "Prefabs/UI/Button1", "Unlock", 0, kUnlockItems - 1, "",
+             false, [this](int i) { ClickUnlockItem(i); });
 }
 
 void T2UIManager::ShowUnlockPanel(int) {

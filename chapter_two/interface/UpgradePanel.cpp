@@ -6,7 +6,6 @@
 #include "chapter_two/core/T2Save.h"
 #include "chapter_two/interface/SceneLookup.h"
 #include "chapter_two/interface/T2UIManager.h"
-#include "engine/Resources.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "platform/format/Format.h"
@@ -55,14 +54,8 @@ bool PriceMet(T2Save& s, int id, int c, bool pay) {
 
 void T2UIManager::AwakeUpgradePanel() {
     UpgradePanel = &ChildAt(*root, "UpgradePanel");
-    engine::GameObject& content = ChildAt(*root, "UpgradePanel/Viewport/Content");
-    const auto button = engine::Resources::LoadTemplate("Prefabs/UI/Button1");
-    for (int i = 1; i <= kUpgradeItems; ++i) {
-        engine::GameObject* item = engine::Instantiate(*button, &content);
-        item->SetName("Upgrade" + std::to_string(i));
-        ComponentAt<engine::ui::Button>(*item, "").onClick.AddListener([this, i] { ClickUpgradeItem(i); });
-        item->SetActive(false);
-    }
+    MakeRows(ChildAt(*root, "UpgradePanel/Viewport/Content"), "Prefabs/UI/Button1", "Upgrade", 1, kUpgradeItems, "",
+             false, [this](int i) { ClickUpgradeItem(i); });
 }
 
 void T2UIManager::ShowUpgradePanel(int) {
