@@ -25,7 +25,6 @@ protected:
     BuildItem& B(int k) { return save().Builds.at(static_cast<std::size_t>(k)); }
     bool ButtonsShown(int r) { return ui.Visible(Row(r) + "Button+") && ui.Visible(Row(r) + "Button-"); }
     bool ButtonsHidden(int r) { return !ui.Visible(Row(r) + "Button+") && !ui.Visible(Row(r) + "Button-"); }
-    std::string Box() { return ui.Visible("Canvas/MainPanel/MessageBOX") ? ui.Label("Canvas/MainPanel/MessageBOX/Text") : ""; }
 };
 
 TEST_F(BuildPanelScene, ANewGameShowsTierOneWithItsButtons) {
@@ -124,12 +123,12 @@ TEST_F(BuildPanelScene, AddAndRemoveMoveTheWorkerStepAndRedrawTheRow) {
 TEST_F(BuildPanelScene, ExpandPaysFromTheStockOrShowsWhatItNeeds) {
     StartScene();
     ui.Press(Row(1) + "ButtonEx");
-    EXPECT_EQ(Box(), "水井扩建需求：200清水");
+    EXPECT_EQ(BoxText(), "水井扩建需求：200清水");
     EXPECT_EQ(B(1).Level, 1);
     B(1).Amount = 250;
     const double land = save().RestArea;
     ui.Press(Row(1) + "ButtonEx");
-    EXPECT_EQ(Box(), "水井已扩建");
+    EXPECT_EQ(BoxText(), "水井已扩建");
     EXPECT_EQ(B(1).Level, 2);
     EXPECT_DOUBLE_EQ(B(1).Amount, 50);
     EXPECT_LT(save().RestArea, land);
@@ -140,7 +139,7 @@ TEST_F(BuildPanelScene, ExpandPaysFromTheStockOrShowsWhatItNeeds) {
 TEST_F(BuildPanelScene, UnlockingTheSchoolShowsItsButtonsAfterTheFrame) {
     StartScene();
     ui.Press(Row(5) + "ButtonEx");
-    EXPECT_EQ(Box(), "小学解锁：需求清水食物各200");
+    EXPECT_EQ(BoxText(), "小学解锁：需求清水食物各200");
     B(1).Amount = 200;
     B(2).Amount = 200;
     ui.Press(Row(5) + "ButtonEx");
@@ -216,7 +215,7 @@ TEST_F(BuildPanelScene, AStepLargerThanTheIdleMovesNobody) {
     ui.Press(Row(1) + "Button-");
     EXPECT_EQ(B(0).Worker, 6);
     EXPECT_EQ(B(1).Worker, 2);
-    EXPECT_EQ(Box(), "");
+    EXPECT_EQ(BoxText(), "");
 }
 
 TEST_F(BuildPanelScene, PressesOfOneFrameCollapseIntoOneRedrawOfEach) {

@@ -121,6 +121,10 @@ protected:
             if (l == line) return true;
         return false;
     }
+    // The pop-up box's text while it is shown, else empty.
+    std::string BoxText() {
+        return ui.Visible("Canvas/MainPanel/MessageBOX") ? ui.Label("Canvas/MainPanel/MessageBOX/Text") : "";
+    }
     std::vector<std::string> DebugLines() { return harness.log().messages(engine::LogLevel::Info); }
 
     engine::testing::EngineHarness harness;

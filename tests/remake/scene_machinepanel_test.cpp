@@ -30,7 +30,6 @@ protected:
     MachineItem& M(int d) { return save().Machines.at(static_cast<std::size_t>(d)); }
     BuildItem& B(int k) { return save().Builds.at(static_cast<std::size_t>(k)); }
     bool WorkerButtons(int d) { return ui.Visible(Row(d) + "Button+") && ui.Visible(Row(d) + "Button-"); }
-    std::string Box() { return ui.Visible("Canvas/MainPanel/MessageBOX") ? ui.Label("Canvas/MainPanel/MessageBOX/Text") : ""; }
 };
 
 TEST_F(Devices, ANewGameListsFourLockedDevices) {
@@ -71,7 +70,7 @@ TEST_F(Devices, OneItemShortRefusesWithTheSameMessage) {
         else
             B(c.building).Amount = 999.99;
         ui.Press(Row(2) + "ButtonEx");
-        EXPECT_EQ(Box(), "每台占地1千，需求建材零件机械各1000") << c.what;
+        EXPECT_EQ(BoxText(), "每台占地1千，需求建材零件机械各1000") << c.what;
         EXPECT_EQ(M(2).Level, 0) << c.what;
         EXPECT_FALSE(WorkerButtons(2)) << c.what;
     }
@@ -80,7 +79,7 @@ TEST_F(Devices, OneItemShortRefusesWithTheSameMessage) {
 TEST_F(Devices, EachUnitCostsAThousandMoreOfEveryMaterial) {
     Open([](MySave& s) { s.Machines[1].Level = 4; });
     ui.Press(Row(1) + "ButtonEx");
-    EXPECT_EQ(Box(), "每台占地1千，需求建材零件机械各5000");
+    EXPECT_EQ(BoxText(), "每台占地1千，需求建材零件机械各5000");
     for (int k : {16, 20, 21}) B(k).Amount = 5000;
     ui.Press(Row(1) + "ButtonEx");
     EXPECT_EQ(M(1).Level, 5);

@@ -25,7 +25,6 @@ protected:
         ui.SetToggle("Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle4", true);
     }
     BuildItem& B(int k) { return save().Builds.at(static_cast<std::size_t>(k)); }
-    std::string Box() { return ui.Visible("Canvas/MainPanel/MessageBOX") ? ui.Label("Canvas/MainPanel/MessageBOX/Text") : ""; }
 };
 
 TEST_F(SettingsPage, AFirstStartStoresZeroUnderEveryKeyAndEveryOptionIsOff) {
@@ -89,7 +88,7 @@ TEST_F(SettingsPage, TheBonusNeedsMoreThanTenToolsAndTenClothes) {
         EXPECT_FALSE(ui.IsOn(Option("T0")));
         EXPECT_FALSE(SetPanelController::ToggleT0);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("settoggleT0"), 0);
-        EXPECT_EQ(Box(), "");
+        EXPECT_EQ(BoxText(), "");
     }
 }
 
@@ -124,7 +123,7 @@ TEST_F(SettingsPage, AutomaticExpansionExpandsAFullStoreUntilTheLandRunsOut) {
     B(13).Amount = B(13).Max;
     harness.StepSeconds(1.0);
     EXPECT_EQ(B(13).Level, 2);
-    EXPECT_EQ(Box(), "煤矿井已扩建");
+    EXPECT_EQ(BoxText(), "煤矿井已扩建");
     EXPECT_TRUE(ui.IsOn(Auto(13)));
     // Too little land for the next 3 %: the expansion is refused and switched off.
     save().RestArea = 5;
@@ -133,7 +132,7 @@ TEST_F(SettingsPage, AutomaticExpansionExpandsAFullStoreUntilTheLandRunsOut) {
     EXPECT_EQ(B(13).Level, 2);
     EXPECT_FALSE(B(13).AutoLevel);
     EXPECT_FALSE(ui.IsOn(Auto(13)));
-    EXPECT_EQ(Box(), "空余领土不足，自动扩建关闭");
+    EXPECT_EQ(BoxText(), "空余领土不足，自动扩建关闭");
 }
 
 TEST_F(SettingsPage, LowLandSwitchesTheLowerTiersOffAndTheGridShowsIt) {
@@ -152,12 +151,12 @@ TEST_F(SettingsPage, SavingByHandWritesTheFileOrSaysItIsBarred) {
     Open();
     save().TotalArea = 777777;
     ui.Press(kSet + "Buttons/SaveButton");
-    EXPECT_EQ(Box(), "当前进度已保存");
+    EXPECT_EQ(BoxText(), "当前进度已保存");
     EXPECT_NE(engine::File::ReadAllText(MySave::SavePath()).find("777777"), std::string::npos);
     GameController::SaveCheck = false;
     save().TotalArea = 888888;
     ui.Press(kSet + "Buttons/SaveButton");
-    EXPECT_EQ(Box(), "数据异常禁止保存");
+    EXPECT_EQ(BoxText(), "数据异常禁止保存");
     EXPECT_EQ(engine::File::ReadAllText(MySave::SavePath()).find("888888"), std::string::npos);
 }
 
@@ -172,7 +171,7 @@ TEST_F(SettingsPage, ExitSavesWhenAllowedThenQuitsOnce) {
     harness.Step(2);
     EXPECT_TRUE(harness.engine().hasQuit());
     EXPECT_EQ(hooks, 1);
-    EXPECT_EQ(Box(), "");
+    EXPECT_EQ(BoxText(), "");
 }
 
 TEST_F(SettingsPage, ExitWithSavingBarredQuitsWithoutWriting) {

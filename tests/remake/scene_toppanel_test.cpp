@@ -14,8 +14,7 @@ class TopBar : public RemakeScene {
 protected:
     std::string Speed() { return ui.Label(kTop + "SpeedButton/SpeedText"); }
     void PressSpeed() { ui.Press(kTop + "SpeedButton"); }
-    std::string Box() { return ui.Visible("Canvas/MainPanel/MessageBOX") ? ui.Label("Canvas/MainPanel/MessageBOX/Text") : ""; }
-    void HideBox() { platform::panels::UIKit::HidePanel<MessageBOX>(); }
+    void HideBoxText() { platform::panels::UIKit::HidePanel<MessageBOX>(); }
 };
 
 TEST_F(TopBar, TheDateLineHasTwoDigitMonthsDaysAndHours) {
@@ -52,15 +51,15 @@ TEST_F(TopBar, WithTheFirstCapTheSpeedGoesOneTenOne) {
     EXPECT_EQ(model().TimeSpeed.Value(), 10);
     EXPECT_EQ(save().TimeSpeed, 10);
     EXPECT_EQ(Speed(), "X10");
-    EXPECT_EQ(Box(), "开始加速，消耗离线时间");
-    HideBox();
+    EXPECT_EQ(BoxText(), "开始加速，消耗离线时间");
+    HideBoxText();
     PressSpeed();
     EXPECT_EQ(Speed(), "X1");
     EXPECT_EQ(save().TimeSpeed, 1);
-    EXPECT_EQ(Box(), "");
+    EXPECT_EQ(BoxText(), "");
     PressSpeed();
     EXPECT_EQ(Speed(), "X10");
-    EXPECT_EQ(Box(), "开始加速，消耗离线时间");
+    EXPECT_EQ(BoxText(), "开始加速，消耗离线时间");
 }
 
 TEST_F(TopBar, AHigherCapStepsByTenUntilItIsReached) {
