@@ -2,6 +2,7 @@
 // grid, saving by hand and leaving the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/PlayerPrefs.h"
@@ -158,6 +159,15 @@ TEST_F(SettingsPage, SavingByHandWritesTheFileOrSaysItIsBarred) {
     ui.Press(kSet + "Buttons/SaveButton");
     EXPECT_EQ(BoxText(), "数据异常禁止保存");
     EXPECT_EQ(engine::File::ReadAllText(MySave::SavePath()).find("888888"), std::string::npos);
+}
+
+TEST_F(SettingsPage, AWriteThatFailsIsNotReportedAsSaved) {
+    Open();
+    // A folder where the file should be: the write cannot replace it.
+    std::filesystem::remove(MySave::SavePath());
+    std::filesystem::create_directories(std::filesystem::path(MySave::SavePath()) / "x");
+    ui.Press(kSet + "Buttons/SaveButton");
+    EXPECT_EQ(BoxText(), "存档写入失败");
 }
 
 TEST_F(SettingsPage, ExitSavesWhenAllowedThenQuitsOnce) {
