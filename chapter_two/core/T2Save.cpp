@@ -2,6 +2,7 @@
 
 #include "chapter_two/core/Event.h"
 #include "chapter_two/core/T2Controller.h"
+#include "chapter_two/core/T2OldSaves.h"
 #include "chapter_two/core/T2UIStatics.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -45,8 +46,9 @@ void T2Save::NewData() { Debug::Log("新建存档"); }
 
 T2Save::LoadResult T2Save::LoadData() {
     auto record = std::make_unique<T2Save>();
+    std::string text;
     try {
-        const std::string text = platform::json::decode_file_text(engine::File::ReadAllText(FilePath()));
+        text = platform::json::decode_file_text(engine::File::ReadAllText(FilePath()));
         if (!platform::json::read_into(*record, text)) {
             Debug::LogError("存档不是记录：" + FilePath());
             return LoadResult::Unreadable;
@@ -62,8 +64,7 @@ T2Save::LoadResult T2Save::LoadData() {
     T2Save& save = *Instance;
     T2Controller* controller = T2Controller::Instance();
 
-    // Older layouts are checked by their own layout classes, which are not here yet: until then
-    // they are refused like every layout the loader does not know.
+    if (save.version >= 1 && save.version <= 6) return TakeOverOldLayout(text);
     if (save.version != kVersion) return LoadResult::Refused;
 
     const std::string computed = ComputeCrc(save);
@@ -74,6 +75,23 @@ T2Save::LoadResult T2Save::LoadData() {
     if (!passed) T2UIStatics::MC.Execute("6号检测不通过");
     save.loadtime += 1;
     return passed ? LoadResult::Passed : LoadResult::Failed;
+}
+
+// An older layout is checked by its own layout class on the text just read (not on a file of
+// that layout elsewhere, which a genuine old save may lack); a pass takes the record as read, each
+// field the layout lacks at its value after construction, and relabels it.
+T2Save::LoadResult T2Save::TakeOverOldLayout(const std::string& text) {
+    T2Save& save = *Instance;
+    const int old = save.version;
+    switch (CheckOldLayout(old, text)) {
+        case OldLayoutCheck::Passed: break;
+        case OldLayoutCheck::Failed: return LoadResult::Failed;
+        case OldLayoutCheck::OtherVersion: return LoadResult::Refused;
+        case OldLayoutCheck::Unreadable: return LoadResult::Unreadable;
+    }
+    save.version = kVersion;
+    T2UIStatics::MC.Execute("存档版本" + std::to_string(old) + "已升级到" + std::to_string(kVersion));
+    return LoadResult::Passed;
 }
 
 bool T2Save::SaveData() {

@@ -12,6 +12,9 @@
 //   ignored; NaN and infinities (written as the strings "NaN", "Infinity", "-Infinity") read back.
 // - Writes are atomic (temporary file, flush, rename): a crash leaves the previous file whole.
 //   SaveData() reports whether the file was written.
+// - A file of an older layout (versions 1 to 6) is checked by that layout's own check on the text
+//   read (T2OldSaves.h); when it passes, the record is taken as read, relabelled 7 and announced
+//   ("存档版本N已升级到7"); loadtime is not counted. Other versions are refused.
 // - An unreadable file is never overwritten: the record stays the fresh one, crcCheck stays
 //   false, and nothing saves.
 // Main thread only.
@@ -131,7 +134,7 @@ public:
     static void NewData();
     // Reads the file into Instance and checks it. Passed and Failed set T2Controller's crcCheck
     // (when there is a controller); Unreadable and Refused (a layout version the loader does not
-    // take) leave it as it is.
+    // take) leave it as it is. An older layout that does not parse as that layout is Unreadable.
     static LoadResult LoadData();
     // Writes Instance with a fresh checksum. False (logged) when the file could not be written.
     static bool SaveData();
@@ -145,6 +148,9 @@ public:
     static std::string Serialize(const T2Save& save);
     // The checksum of the record's indented text from character 21.
     static std::string ComputeCrc(const T2Save& save);
+
+private:
+    static LoadResult TakeOverOldLayout(const std::string& text);
 };
 
 }  // namespace tindrel2

@@ -117,9 +117,8 @@ TEST_P(T2OtherVersions, AreRefusedWithoutALoaderMessage) {
     EXPECT_EQ(FileText(), text);
 }
 
-// Older layouts 1 to 6 are taken over by their own checks, which come later; until then they are
-// refused like any version the loader does not know.
-INSTANTIATE_TEST_SUITE_P(Versions, T2OtherVersions, ::testing::Values(0, 8, 6, 5, 1));
+// Layouts 1 to 6 are taken over by their own checks (old_layouts_test); any other version is refused.
+INSTANTIATE_TEST_SUITE_P(Versions, T2OtherVersions, ::testing::Values(0, 8, -1, 70));
 
 TEST_F(T2SaveFile, AnUnreadableFileIsRefusedAndKept) {
     for (const std::string& text : {std::string(""), std::string("{\"crc\": "), std::string("[1, 2]"),
