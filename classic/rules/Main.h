@@ -83,8 +83,10 @@ public:
     void CalcTotalArea();
     void OnVicChanceCalc();
 
-    // Cloud record (MainCloud.cpp).
+    // Cloud record (MainCloud.cpp). A check left waiting by an engine that was torn down (tests)
+    // would block later checks of the process; tests forget it.
     void CheckLC();
+    static void ResetCloudCheckForTests();
 
 private:
     // The rate of a key; 0 for a key the map does not hold (only before the first frame).

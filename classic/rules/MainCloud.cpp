@@ -1,10 +1,100 @@
-// Main: the player's cloud record.
+// Main: the player's cloud record, one object of class "Tindrel1" per store account.
+//
+// The check starts at start-up and runs on without being awaited; its steps resume on the main
+// thread when the store answers. It keeps a handle to Main and leaves a Main that was destroyed
+// alone (the record, the save and SaveCheck are statics and still take its results). Only one
+// check runs at a time in a run: re-entering the scene while one waits for its answers must not
+// create a second object for the same account. Failures end the check silently.
+#include <memory>
+
 #include "classic/rules/Main.h"
+#include "classic/rules/SingleSave.h"
 #include "engine/Debug.h"
+#include "engine/Task.h"
+#include "launcher/TapSDKController.h"
+#include "platform/cloud/CloudQuery.h"
+#include "platform/cloud/CloudStore.h"
 
 namespace tindrel1 {
 
-// The cloud record comes with the army and unlocks; for now a start only says it would connect.
-void Main::CheckLC() { engine::Debug::Log("========连接Tap数据库========"); }
+using engine::Debug;
+using platform::cloud::CloudObject;
+
+namespace {
+
+constexpr const char* kClass = "Tindrel1";
+
+// Alive while a check runs.
+std::weak_ptr<bool> g_running;
+
+engine::Task<void> SaveObject(CloudObject object) {
+    auto saving = platform::cloud::Save(object);
+    co_await saving;
+}
+
+// A new object for the account.
+engine::Task<void> NewLC() {
+    const SingleSave& s = *SingleSave::Instance;
+    CloudObject object(kClass);
+    object.Set("UserID", TapSDKController::用户ID);
+    object.Set("UserName", TapSDKController::用户名);
+    object.Set("Population", s.population);
+    object.Set("LinkTimes", 1);
+    object.Set("Version", s.version);
+    object.Set("TotalArea", s.totalArea);
+    auto saving = SaveObject(object);
+    co_await saving;
+    Debug::Log("第一章数据库已创建");
+}
+
+// The account's object, updated: the best population and territory, one more start, the version.
+engine::Task<void> OldLC(CloudObject object) {
+    const SingleSave& s = *SingleSave::Instance;
+    Debug::Log("1UserID  " + object.Get<std::string>("UserID"));
+    Debug::Log("2UserName  " + object.Get<std::string>("UserName"));
+    if (object.Get<int>("Population") < s.population) object.Set("Population", s.population);
+    const long long links = static_cast<long long>(object.Get<int>("LinkTimes")) + 1;
+    object.Set("LinkTimes", links > INT32_MAX ? INT32_MAX : static_cast<int>(links));
+    // A record saved by a newer version of the game: this device stops saving for the run.
+    if (s.version < object.Get<int>("Version")) Main::SaveCheck = false;
+    else object.Set("Version", s.version);
+    if (object.Get<int>("TotalArea") < s.totalArea) object.Set("TotalArea", s.totalArea);
+    auto saving = SaveObject(object);
+    co_await saving;
+}
+
+engine::Task<void> RunCheck(engine::Ref<Main> main, std::shared_ptr<bool> running) {
+    try {
+        platform::cloud::CloudQuery query(kClass);
+        query.WhereEqualTo("UserID", TapSDKController::用户ID);
+        auto finding = query.First();
+        std::optional<CloudObject> found = co_await finding;
+        if (main) main->LCData0 = found;
+        if (found) {
+            auto updating = OldLC(*found);
+            co_await updating;
+        } else {
+            auto creating = NewLC();
+            co_await creating;
+        }
+    } catch (const std::exception& e) {
+        Debug::Log(std::string("第一章数据库未能更新：") + e.what());
+    }
+    running.reset();
+}
+
+}  // namespace
+
+void Main::CheckLC() {
+    Debug::Log("========连接Tap数据库========");
+    if (!g_running.expired()) return;
+    if (!platform::cloud::HasCurrentStore() || TapSDKController::用户ID.empty()) return;
+    auto running = std::make_shared<bool>(true);
+    g_running = running;
+    auto check = RunCheck(engine::Ref<Main>(this), std::move(running));
+    std::move(check).Forget();
+}
+
+void Main::ResetCloudCheckForTests() { g_running.reset(); }
 
 }  // namespace tindrel1

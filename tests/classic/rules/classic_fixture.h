@@ -65,10 +65,14 @@ protected:
     explicit ClassicScene(engine::DateTime start = engine::DateTime(2024, 3, 1, 9, 0, 0))
         : harness(HarnessAt(start)), ui(harness) {
         ResetClassicStatics();
+        Main::ResetCloudCheckForTests();
         engine::ui::RegisterUiComponents();
         RegisterClassicRulesComponents();
     }
-    ~ClassicScene() override { ResetClassicStatics(); }
+    ~ClassicScene() override {
+        ResetClassicStatics();
+        Main::ResetCloudCheckForTests();
+    }
 
     static int Stamp(engine::DateTime t) { return Main::GetTimeStamp(t); }
     int NowStamp() { return Stamp(harness.clock().Now()); }
