@@ -8,6 +8,7 @@
 #include "classic/rules/SingleSave.h"
 #include "classic/rules/TimedLine.h"
 #include "engine/Clock.h"
+#include "platform/settings/Settings.h"
 
 namespace tindrel1 {
 
@@ -55,7 +56,8 @@ void Explore(SingleSave& s, const Expedition& e, double minimum) {
         PostTimed("{0:T} 胜率过低，无法探索");
         return;
     }
-    const int roll = engine::Random::Current().Next(0, 10000);
+    const int fixed = platform::settings::Current().ClassicExploreRoll();
+    const int roll = fixed >= 0 && fixed <= 9999 ? fixed : engine::Random::Current().Next(0, 10000);
     const int level = e.area->Level;
     if (e.chance > roll) {
         PostTimed("{0:T} {1}Lv{2}探索成功，领土增加{3}", e.area->Name, level,

@@ -86,6 +86,7 @@ const std::vector<Settings::Field>& Settings::Fields() {
        [](S& s) { return &s.v2_accepted_checksum_; }},
       {"remake.game_name", Kind::Text, false, [](S& s) { return &s.game_name_; }},
       {"remake.community_group", Kind::Text, false, [](S& s) { return &s.community_group_; }},
+      {"classic.explore_roll", Kind::Int, false, nullptr, [](S& s) { return &s.explore_roll_; }},
   };
   return fields;
 }
@@ -101,7 +102,8 @@ Settings::Settings()
       cloud_database_("cloud.sqlite3"),
       realname_code_(500),
       game_name_("Tindrel"),
-      community_group_("暂无") {}
+      community_group_("暂无"),
+      explore_roll_(-1) {}
 
 namespace {
 

@@ -25,6 +25,8 @@
 //   v2.accepted_checksum         text   null (unset; else exactly 8 characters; never shown)
 //   remake.game_name             text   Tindrel   (named in the help page's community topic)
 //   remake.community_group       text   暂无      (the players' chat group shown there)
+//   classic.explore_roll         int    -1   (a random roll; 0 to 9999: every expedition of the
+//                                              classic chapter rolls this, for a scripted game)
 //
 // A key missing from the file takes its default; an unknown key is ignored. The client token is
 // never logged or shown: DescribeForLog() and every error message leave it out.
@@ -78,6 +80,8 @@ class Settings {
   const std::optional<std::string>& V2AcceptedChecksum() const { return v2_accepted_checksum_; }
   const std::string& RemakeGameName() const { return game_name_; }
   const std::string& RemakeCommunityGroup() const { return community_group_; }
+  // The classic expeditions' roll when it is from 0 to 9999; any other value means a random roll.
+  int ClassicExploreRoll() const { return explore_roll_; }
 
   // Sets one value from its text form (`--set key=value`). Throws SettingsError for an unknown
   // key or a value of the wrong form; the message never repeats the value.
@@ -112,6 +116,7 @@ class Settings {
   std::optional<std::string> v2_accepted_checksum_;
   std::string game_name_;
   std::string community_group_;
+  int explore_roll_;
 };
 
 // File name inside the data folder.

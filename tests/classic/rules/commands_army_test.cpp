@@ -4,6 +4,7 @@
 #include "classic/rules/Page400ButtonCommand.h"
 #include "classic_fixture.h"
 #include "event_spy.h"
+#include "platform/settings/Settings.h"
 
 namespace classic_test {
 namespace {
@@ -121,6 +122,23 @@ TEST_F(Army, ALostCastleExpeditionCostsTheWholeArmysHerbNeed) {
     VicChanceCalcEvent::Register(&main(), &Main::OnVicChanceCalc);
     EXPECT_EQ(s().build15.Amount, 51.0);
     EXPECT_TRUE(LogHas("蒸汽城堡Lv0探索失败，草药减少49")) << LogText();
+}
+
+TEST_F(Army, TheExploreRollSettingFixesEveryRoll) {
+    VicChanceCalcEvent::UnRegister(&main(), &Main::OnVicChanceCalc);
+    platform::settings::Settings fixed;
+    fixed.Set("classic.explore_roll", "500");
+    platform::settings::SetCurrent(fixed);
+    s().build15.Amount = 1;
+    s().VicChance0 = 500;
+    harness.random().PushInt(0);  // not drawn
+    Press(1);
+    EXPECT_EQ(s().fight0.Level, 0);
+    s().VicChance0 = 501;
+    Press(1);
+    EXPECT_EQ(s().fight0.Level, 1);
+    platform::settings::SetCurrent(platform::settings::Settings());
+    VicChanceCalcEvent::Register(&main(), &Main::OnVicChanceCalc);
 }
 
 TEST_F(Army, EveryPressRecomputesTheChancesAndRedraws) {
