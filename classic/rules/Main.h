@@ -91,6 +91,8 @@ public:
 private:
     // The rate of a key; 0 for a key the map does not hold (only before the first frame).
     double Rate(int key) const;
+    // n drifters into the first house when it has room for them all (hourly and offline arrivals).
+    bool TakeInDrifters(int n);
     void GrowStores();
     bool registered_ = false;  // the live instance, with its handlers on the bus
     bool fileKeptAside_ = false;

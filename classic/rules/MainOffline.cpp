@@ -95,15 +95,7 @@ void Main::OffLineResCalc() {
                 s.humComingCount = std::fmod(s.humComingCount, s.humComingCountMax);
             break;
         }
-        s.build0.Amount += n;
-        if (s.build0.Amount > s.build0.Max) {
-            s.build0.Amount -= n;
-        } else {
-            s.hum0.Idle += n;
-            s.hum0.Sum += n;
-            s.population = s.PeopleSum();
-            ++count;
-        }
+        if (TakeInDrifters(n)) ++count;
         s.humComingCount -= s.humComingCountMax;
         s.humComingCountMax = s.build0.Amount * static_cast<double>(s.humComingSpeed);
     }

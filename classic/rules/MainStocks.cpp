@@ -53,18 +53,23 @@ void Main::AddRes() {
     if (s.humComingCount >= s.humComingCountMax) {
         s.humComingCount -= s.humComingCountMax;
         const int n = s.upgrade4.Level + 1;
-        s.build0.Amount += n;
-        if (s.build0.Amount > s.build0.Max) {
-            s.build0.Amount -= n;
-        } else {
-            s.hum0.Idle += n;
-            s.hum0.Sum += n;
-            s.population = s.PeopleSum();
-            PostTimed("{0:T} 村里收留了{1}位流民，人口增加了", n);
-        }
+        if (TakeInDrifters(n)) PostTimed("{0:T} 村里收留了{1}位流民，人口增加了", n);
     }
     s.offlineTime = SaturateToInt(static_cast<long long>(s.population) * 100);
     ResFull();
+}
+
+bool Main::TakeInDrifters(int n) {
+    SingleSave& s = *SingleSave::Instance;
+    s.build0.Amount += n;
+    if (s.build0.Amount > s.build0.Max) {
+        s.build0.Amount -= n;  // no room in the first house: nobody comes
+        return false;
+    }
+    s.hum0.Idle += n;
+    s.hum0.Sum += n;
+    s.population = s.PeopleSum();
+    return true;
 }
 
 void Main::ResFull() {
