@@ -95,7 +95,8 @@ private:
     bool TakeInDrifters(int n);
     void GrowStores();
     bool registered_ = false;  // the live instance, with its handlers on the bus
-    bool fileKeptAside_ = false;
+    bool fileKeptAside_ = false;  // an unreadable save was moved aside: a new village
+    bool fileKeptBack_ = false;   // it could not be moved: a new village that is never saved
     bool stampFailureLogged_ = false;
 };
 

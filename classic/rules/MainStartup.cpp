@@ -63,7 +63,8 @@ void Main::Awake() {
         YearCalc();
         return;
     }
-    fileKeptAside_ = fileThere;
+    fileKeptAside_ = loaded == SingleSave::LoadResult::KeptAside;
+    fileKeptBack_ = loaded == SingleSave::LoadResult::Unreadable;
     SingleSave& s = *SingleSave::Instance;
     const int now = Now();
     s.firstTimeStamp = now;
@@ -92,6 +93,7 @@ void Main::Start() {
     s.humComingSpeed = s.humComingBase;
     s.humComingCountMax = s.build0.Amount * static_cast<double>(s.humComingSpeed);
     if (fileKeptAside_) PostTimed("{0:T} 存档无法读取，已另存在旁边，开始新的村庄");
+    if (fileKeptBack_) PostTimed("{0:T} 存档无法读取，为保留原存档，本次游戏不会存档");
     GameStart();
     CalcTotalArea();
 }
