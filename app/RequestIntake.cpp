@@ -134,7 +134,9 @@ void RequestIntake::AcceptLoop() {
             wait = std::min(wait, std::max(std::chrono::milliseconds(0),
                                            std::chrono::duration_cast<std::chrono::milliseconds>(p.due - now)));
         }
-        int n = ::poll(fds.data(), fds.size(), static_cast<int>(wait.count()) + 1);
+        // With nobody waiting to be read there is nothing to time out: sleep until a connection.
+        const int timeout = pending_.empty() ? -1 : static_cast<int>(wait.count()) + 1;
+        int n = ::poll(fds.data(), fds.size(), timeout);
         if (n < 0 && errno != EINTR) break;
         if (fds[0].revents) break;  // Stop()
         now = SteadyClock::now();

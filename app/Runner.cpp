@@ -1,6 +1,12 @@
 #include "app/Runner.h"
 
+#include <cstdint>
 #include <exception>
+#include <thread>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -12,14 +18,42 @@ namespace tindrel::app {
 using Clock = std::chrono::steady_clock;
 
 Runner::Runner(engine::Engine& engine, engine::ui::UiPublisher& publisher, RunnerConfig config)
-    : engine_(engine), publisher_(publisher), config_(config) {}
+    : engine_(engine), publisher_(publisher), config_(config), wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+Runner::~Runner() {
+    if (wakeFd_ >= 0) ::close(wakeFd_);
+}
+
+void Runner::Wake() {
+    const std::uint64_t one = 1;
+    if (wakeFd_ >= 0) (void)!::write(wakeFd_, &one, sizeof one);
+}
+
+void Runner::RequestQuit() {
+    quitRequested_.store(true);
+    Wake();
+}
+
+void Runner::SleepUntil(Clock::time_point due) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+    if (left.count() <= 0) return;
+    if (wakeFd_ < 0) {
+        std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
+        return;
+    }
+    pollfd p{wakeFd_, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left.count())) > 0) {
+        std::uint64_t count;
+        (void)!::read(wakeFd_, &count, sizeof count);
+    }
+}
 
 void Runner::Submit(engine::ui::UiInput input) {
     {
         std::lock_guard lock(mutex_);
         inputs_.push_back(std::move(input));
     }
-    wake_.notify_one();
+    Wake();
 }
 
 void Runner::SetScreen(int width, int height) {
@@ -28,7 +62,7 @@ void Runner::SetScreen(int width, int height) {
         screenWidth_ = width;
         screenHeight_ = height;
     }
-    wake_.notify_one();
+    Wake();
 }
 
 void Runner::Run() {
@@ -43,14 +77,19 @@ void Runner::Run() {
         }
         bool active = std::chrono::duration<double>(Clock::now() - lastInput).count() < config_.activeSeconds;
         auto period = std::chrono::duration<double>(1.0 / (active ? config_.activeFps : config_.idleFps));
-        // Wake at least every 100 ms so a quit request from a signal is noticed soon.
         auto due = last + std::chrono::duration_cast<Clock::duration>(period);
         std::vector<engine::ui::UiInput> inputs;
         int screenWidth = 0, screenHeight = 0;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (!inputs_.empty() || screenWidth_ != 0) break;
+            }
+            if (quitRequested_.load() || Clock::now() >= due) break;
+            SleepUntil(due);
+        }
         {
-            std::unique_lock lock(mutex_);
-            while (inputs_.empty() && screenWidth_ == 0 && Clock::now() < due && !quitRequested_.load())
-                wake_.wait_until(lock, std::min(due, Clock::now() + std::chrono::milliseconds(100)));
+            std::lock_guard lock(mutex_);
             inputs.swap(inputs_);
             std::swap(screenWidth, screenWidth_);
             std::swap(screenHeight, screenHeight_);

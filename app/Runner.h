@@ -8,13 +8,14 @@
 //   arrival order, right before the next frame; so does a new screen size. The engine's fixed steps (0.02 s) catch up with
 //   the real time that passed, so the game's clocks keep real pace at any frame rate.
 // - Submit() is thread-safe (the HTTP threads call it). RequestQuit() may be called from a
-//   signal handler: it only sets a flag; the loop asks the game to quit within one frame.
+//   signal handler: it sets a flag and wakes the loop, which asks the game to quit.
+// - Between frames the thread sleeps until the next frame is due or something wakes it; an idle
+//   game wakes only for its frames.
 // - Run() returns once the game has quit and its quit steps have finished, after marking the
 //   store ended so that open pages show it.
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -28,26 +29,33 @@ namespace tindrel::app {
 
 struct RunnerConfig {
     double activeFps = 30;
-    double idleFps = 10;
+    double idleFps = 5;
     double activeSeconds = 2;
 };
 
 class Runner {
 public:
     Runner(engine::Engine& engine, engine::ui::UiPublisher& publisher, RunnerConfig config = {});
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     void Submit(engine::ui::UiInput input);
     // The page's screen in CSS pixels; the engine's Screen takes it before the next frame.
     void SetScreen(int width, int height);
-    void RequestQuit() { quitRequested_.store(true); }
+    void RequestQuit();
     void Run();
 
 private:
     engine::Engine& engine_;
     engine::ui::UiPublisher& publisher_;
     RunnerConfig config_;
+    // Waits until `due`, or until woken; false when woken.
+    void SleepUntil(std::chrono::steady_clock::time_point due);
+    void Wake();
+
     std::mutex mutex_;
-    std::condition_variable wake_;
+    int wakeFd_ = -1;  // an eventfd: writes are async-signal-safe
     std::vector<engine::ui::UiInput> inputs_;
     int screenWidth_ = 0, screenHeight_ = 0;  // 0: nothing new
     std::atomic<bool> quitRequested_{false};

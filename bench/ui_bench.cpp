@@ -1,7 +1,9 @@
-// The UI tree: publishing a small change of a large tree, and a whole frame's publishing work.
+// The UI tree: publishing a small change of a large tree, a whole frame's publishing work, and
+// an idle frame in which nothing changed.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/testing/EngineHarness.h"
@@ -81,13 +83,10 @@ void BM_PublishDiff500Nodes5Labels(benchmark::State& state) {
 }
 BENCHMARK(BM_PublishDiff500Nodes5Labels);
 
-// A frame's whole publishing work on a scene of about 500 UI objects (a scroll list of rows with
-// a label, a bar and a button each) in which 5 labels changed: layout, walking the objects,
-// comparing with the last tree.
-void BM_BuildAndPublish500ObjectScene(benchmark::State& state) {
+// About 500 UI objects: a scroll list of 124 rows with a label, a bar and a button each.
+std::vector<engine::ui::Text*> RowsScene() {
     using namespace engine::ui;
     RegisterUiComponents();
-    engine::testing::EngineHarness harness;
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>();
@@ -119,7 +118,15 @@ void BM_BuildAndPublish500ObjectScene(benchmark::State& state) {
         button->AddComponent<Image>();
         button->AddComponent<Button>();
     }
-    UiPublisher publisher;
+    return labels;
+}
+
+// A frame's whole publishing work on that scene when 5 labels changed: layout, walking the
+// objects, comparing with the last tree.
+void BM_BuildAndPublish500ObjectScene(benchmark::State& state) {
+    engine::testing::EngineHarness harness;
+    std::vector<engine::ui::Text*> labels = RowsScene();
+    engine::ui::UiPublisher publisher;
     publisher.Publish();
     int round = 0;
     for (auto _ : state) {
@@ -130,5 +137,16 @@ void BM_BuildAndPublish500ObjectScene(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(publisher.Build().nodes.size());
 }
 BENCHMARK(BM_BuildAndPublish500ObjectScene);
+
+// The idle frame: nothing on that scene changed (goal: under 5 us).
+void BM_UnchangedFrame500ObjectScene(benchmark::State& state) {
+    engine::testing::EngineHarness harness;
+    RowsScene();
+    engine::ui::UiPublisher publisher;
+    publisher.Publish();
+    for (auto _ : state) benchmark::DoNotOptimize(publisher.Publish());
+    state.counters["builds"] = static_cast<double>(publisher.builds());
+}
+BENCHMARK(BM_UnchangedFrame500ObjectScene);
 
 }  // namespace

@@ -24,6 +24,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/SceneChanges.h"
 
 namespace engine {
 
@@ -38,7 +39,11 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        if (name == name_) return;
+        name_ = std::move(name);
+        NoteSceneChange();
+    }
     // "Root/child/grandchild", for messages and the test harness.
     std::string GetPath() const;
 
@@ -96,6 +101,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool destroyPending() const { return destroyMarked_; }
+    // Counts every component added to or removed from this object (for caches of its parts).
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
 private:
     friend class Scene;
@@ -120,6 +127,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyMarked_ = false;
     bool building_ = false;  // inside a file build: creation steps wait for the whole tree
+    std::uint32_t componentsVersion_ = 0;
 };
 
 template <class T>

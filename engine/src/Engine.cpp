@@ -27,6 +27,7 @@ Engine::Impl::~Impl() = default;
 
 Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()) {
     if (g_current) throw std::logic_error("Another engine is still running in this process");
+    NoteSceneChange();  // a new engine shows a new scene
     impl_->options = std::move(options);
     impl_->clock = impl_->options.clock ? impl_->options.clock : std::make_shared<SystemClock>();
     impl_->random = impl_->options.random ? impl_->options.random : std::make_shared<SystemRandom>();
@@ -303,6 +304,7 @@ void Engine::Impl::ProcessDestruction() {
             if (!ref.get()) continue;
             EngineAccess::MarkDead(*c);
             Compact();
+            EngineAccess::ComponentsChanged(c->gameObject());
             std::erase_if(EngineAccess::Components(c->gameObject()), [c](const auto& p) { return p.get() == c; });
         }
         for (auto& ref : objects)

@@ -23,6 +23,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SceneChanges.h"
 
 namespace engine {
 
@@ -132,6 +133,7 @@ struct EngineAccess {
     static void MarkDestroyTree(GameObject& o);
     static void SetActiveInHierarchy(GameObject& o, bool parentActive);
     static bool& ActiveSelf(GameObject& o) { return o.activeSelf_; }
+    static void ComponentsChanged(GameObject& o) { ++o.componentsVersion_; }
 };
 
 // Runs one engine call of a behaviour; an exception is logged and ends that call only.

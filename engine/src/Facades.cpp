@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
 #include "engine/Screen.h"
+#include "engine/SceneChanges.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -28,8 +29,10 @@ void Screen::SetSize(int width, int height) {
     constexpr int kMost = 100000;
     if (width < 1 || height < 1 || width > kMost || height > kMost) return;
     Engine::Impl& i = CurrentImpl();
+    if (i.screenWidth == width && i.screenHeight == height) return;
     i.screenWidth = width;
     i.screenHeight = height;
+    NoteSceneChange();
 }
 
 std::filesystem::path Application::DefaultPersistentDataPath() {

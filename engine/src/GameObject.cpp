@@ -45,6 +45,7 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 GameObject::~GameObject() = default;
 
 GameObject* EngineAccess::NewObject(std::string name, Scene& scene, GameObject* parent) {
+    NoteSceneChange();
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
     GameObject* raw = object.get();
     if (parent) {
@@ -58,9 +59,13 @@ GameObject* EngineAccess::NewObject(std::string name, Scene& scene, GameObject* 
     return raw;
 }
 
-void EngineAccess::MarkDead(Object& o) { o.MarkDestroyed(); }
+void EngineAccess::MarkDead(Object& o) {
+    NoteSceneChange();
+    o.MarkDestroyed();
+}
 
 void EngineAccess::MarkDestroyTree(GameObject& o) {
+    NoteSceneChange();
     o.destroyMarked_ = true;
     for (auto& c : o.components_) c->destroyMarked_ = true;
     for (auto& child : o.children_) MarkDestroyTree(*child);
@@ -138,6 +143,7 @@ void GameObject::SetParent(GameObject* parent) {
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     const bool wasActive = activeInHierarchy_;
+    NoteSceneChange();
     parent_ = parent;
     if (parent) {
         scene_ = parent->scene_;
@@ -154,6 +160,7 @@ void GameObject::SetParent(GameObject* parent) {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    NoteSceneChange();
     activeSelf_ = active;
     const bool wasActive = activeInHierarchy_;
     EngineAccess::SetActiveInHierarchy(*this, parent_ ? parent_->activeInHierarchy_ : true);
@@ -172,6 +179,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     EngineAccess::SetGameObject(*raw, this);
     if (destroyMarked_) EngineAccess::DestroyMarked(*raw) = true;
+    NoteSceneChange();
+    ++componentsVersion_;
     components_.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour || !activeInHierarchy_) return;

@@ -76,6 +76,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 
 void Toggle::Set(bool value, bool notify) {
     if (isOn_ == value) return;
+    NoteSceneChange();
     isOn_ = value;
     if (ToggleGroup* g = group_.get()) {
         if (isOn_) {
@@ -145,6 +146,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
+    NoteSceneChange();
     // A copy: listeners may change the group while we walk it.
     for (Toggle* t : toggles()) {
         if (!toggle->isOn_) return;  // a listener switched it off again: the group is settled
@@ -166,6 +168,7 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 }
 
 void ToggleGroup::EnsureValidState() {
+    NoteSceneChange();
     auto on = ActiveToggles();
     for (std::size_t i = 1; i < on.size(); ++i) on[i]->isOn_ = false;
     if (!allowSwitchOff && on.empty() && !toggles_.empty())
@@ -191,24 +194,28 @@ void Slider::Set(float v, bool notify) {
     float clamped = Clamp(v);
     if (clamped == value_) return;
     value_ = clamped;
+    NoteSceneChange();
     if (notify) onValueChanged.Invoke(value_);
 }
 
 void Slider::SetMinValue(float v) {
     if (v == min_) return;
     min_ = v;
+    NoteSceneChange();
     Set(value_, true);
 }
 
 void Slider::SetMaxValue(float v) {
     if (v == max_) return;
     max_ = v;
+    NoteSceneChange();
     Set(value_, true);
 }
 
 void Slider::SetWholeNumbers(bool v) {
     if (v == whole_) return;
     whole_ = v;
+    NoteSceneChange();
     Set(value_, true);
 }
 
@@ -263,6 +270,7 @@ void InputField::Set(std::string value, bool notify) {
     value = CutToCharacters(std::move(value), characterLimit);
     if (value == text_) return;
     text_ = std::move(value);
+    NoteSceneChange();
     if (notify) onValueChanged.Invoke(text_);
 }
 

@@ -32,11 +32,14 @@ class ToggleGroup;
 
 class Selectable : public UiPart {
 public:
-    bool interactable = true;
+    Tracked<bool> interactable{true};
     // The image tinted by the control (for a button, its colour); defaults to the Image on the
     // same object.
     Graphic* targetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
+    void SetTargetGraphic(Graphic* graphic) {
+        targetGraphic_ = graphic;
+        NoteSceneChange();
+    }
     Image* image() const;
     bool IsInteractable() const { return interactable; }
     // Active in the hierarchy and interactable: what player input needs.
@@ -74,7 +77,10 @@ public:
     void SetGroup(ToggleGroup* group);
     // Shown while on, faded while off (the check mark).
     Graphic* graphic() const { return graphic_.get(); }
-    void SetGraphic(Graphic* graphic) { graphic_ = graphic; }
+    void SetGraphic(Graphic* graphic) {
+        graphic_ = graphic;
+        NoteSceneChange();
+    }
 
     // A tap of the player: flips the value when the toggle accepts input.
     bool PlayerToggle();
@@ -136,7 +142,7 @@ public:
     void SetNormalizedValue(float v);
     UiEvent<float> onValueChanged;
     // Colour of the filled part of the bar.
-    Color fillColor{111 / 255.0f, 191 / 255.0f, 74 / 255.0f, 1};
+    Tracked<Color> fillColor{Color{111 / 255.0f, 191 / 255.0f, 74 / 255.0f, 1}};
 
     // A drag of the player to `value` (clamped like any other value).
     bool PlayerDrag(float value);
@@ -160,10 +166,10 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string value) { Set(std::move(value), true); }
     void SetTextWithoutNotify(std::string value) { Set(std::move(value), false); }
-    std::string placeholder;
-    int characterLimit = 0;
-    ContentType contentType = ContentType::Standard;
-    int fontSize = 30;
+    Tracked<std::string> placeholder;
+    Tracked<int> characterLimit{0};
+    Tracked<ContentType> contentType{ContentType::Standard};
+    Tracked<int> fontSize{30};
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onSubmit;
     UiEvent<const std::string&> onEndEdit;
@@ -183,12 +189,18 @@ private:
 class ScrollRect : public UiPart {
 public:
     ScrollRect() : UiPart(PartKind::ScrollRect) {}
-    bool horizontal = false;
-    bool vertical = true;
+    Tracked<bool> horizontal{false};
+    Tracked<bool> vertical{true};
     RectTransform* content() const;
     RectTransform* viewport() const;
-    void SetContent(RectTransform* content) { content_ = content; }
-    void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+    void SetContent(RectTransform* content) {
+        content_ = content;
+        NoteSceneChange();
+    }
+    void SetViewport(RectTransform* viewport) {
+        viewport_ = viewport;
+        NoteSceneChange();
+    }
     // 0 bottom .. 1 top, 0 left .. 1 right. The page scrolls there each time code sets it (also
     // to the same value again, as a log does after every new line); the player's own scrolling
     // stays on the page.
@@ -196,6 +208,7 @@ public:
     void SetNormalizedPosition(Vector2 v) {
         position_ = v;
         ++positionSets_;
+        NoteSceneChange();
     }
     float verticalNormalizedPosition() const { return position_.y; }
     void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({position_.x, v}); }

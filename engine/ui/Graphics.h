@@ -13,15 +13,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/UiPart.h"
+#include "engine/ui/Tracked.h"
 #include "engine/ui/Types.h"
+#include "engine/ui/UiPart.h"
 
 namespace engine::ui {
 
 class Graphic : public UiPart {
 public:
-    Color color{1, 1, 1, 1};
-    bool raycastTarget = true;
+    Tracked<Color> color{Color{1, 1, 1, 1}};
+    Tracked<bool> raycastTarget{true};
 
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 
@@ -40,12 +41,16 @@ public:
     Text() : Graphic(PartKind::Text) { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
 
     const std::string& text() const { return text_; }
-    void SetText(std::string value) { text_ = std::move(value); }
-    bool supportRichText = true;
-    int fontSize = 14;
-    bool bold = false;
-    float lineSpacing = 1;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    void SetText(std::string value) {
+        if (value == text_) return;
+        text_ = std::move(value);
+        NoteSceneChange();
+    }
+    Tracked<bool> supportRichText{true};
+    Tracked<int> fontSize{14};
+    Tracked<bool> bold{false};
+    Tracked<float> lineSpacing{1};
+    Tracked<TextAnchor> alignment{TextAnchor::UpperLeft};
 
     float preferredWidth() const;
     float preferredHeight() const;

@@ -209,8 +209,8 @@ void GridLayoutGroup::Arrange(Axis axis) {
 }
 
 void ContentSizeFitter::Load(const nlohmann::json& j, LoadContext&) {
-    ReadFit(j, "horizontalFit", horizontalFit);
-    ReadFit(j, "verticalFit", verticalFit);
+    ReadTracked(j, "horizontalFit", horizontalFit, ReadFit);
+    ReadTracked(j, "verticalFit", verticalFit, ReadFit);
 }
 
 float PreferredSizeOf(const GameObject& o, Axis axis) {

@@ -20,9 +20,10 @@
 // - ContentSizeFitter: horizontalFit / verticalFit Unconstrained, MinSize or PreferredSize
 //   (MinSize uses LayoutElement's min sizes, 0 without one).
 
-#include "engine/ui/UiPart.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Tracked.h"
 #include "engine/ui/Types.h"
+#include "engine/ui/UiPart.h"
 
 namespace engine {
 class GameObject;
@@ -35,23 +36,23 @@ namespace engine::ui {
 class Canvas : public UiPart {
 public:
     Canvas() : UiPart(PartKind::Canvas) {}
-    int sortingOrder = 0;
+    Tracked<int> sortingOrder{0};
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 };
 
 class LayoutElement : public UiPart {
 public:
     LayoutElement() : UiPart(PartKind::LayoutElement) {}
-    bool ignoreLayout = false;
-    float minWidth = -1, minHeight = -1;
-    float preferredWidth = -1, preferredHeight = -1;
+    Tracked<bool> ignoreLayout{false};
+    Tracked<float> minWidth{-1}, minHeight{-1};
+    Tracked<float> preferredWidth{-1}, preferredHeight{-1};
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 };
 
 class LayoutGroup : public UiPart {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    Tracked<RectOffset> padding;
+    Tracked<TextAnchor> childAlignment{TextAnchor::UpperLeft};
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 
     // Places the children inside the object's current rectangle, along one axis.
@@ -65,10 +66,10 @@ protected:
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
-    bool childControlWidth = false, childControlHeight = false;
-    bool childForceExpandWidth = true, childForceExpandHeight = true;
-    bool reverseArrangement = false;
+    Tracked<float> spacing{0};
+    Tracked<bool> childControlWidth{false}, childControlHeight{false};
+    Tracked<bool> childForceExpandWidth{true}, childForceExpandHeight{true};
+    Tracked<bool> reverseArrangement{false};
     void Load(const nlohmann::json& properties, LoadContext& context) override;
     void Arrange(Axis axis) override;
     float PreferredSize(Axis axis) const override;
@@ -93,10 +94,10 @@ public:
 class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-    Vector2 cellSize{100, 100};
-    Vector2 spacing{0, 0};
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    Tracked<Vector2> cellSize{Vector2{100, 100}};
+    Tracked<Vector2> spacing{Vector2{0, 0}};
+    Tracked<Constraint> constraint{Constraint::Flexible};
+    Tracked<int> constraintCount{2};
     void Load(const nlohmann::json& properties, LoadContext& context) override;
     void Arrange(Axis axis) override;
     float PreferredSize(Axis axis) const override;
@@ -109,8 +110,8 @@ class ContentSizeFitter : public UiPart {
 public:
     ContentSizeFitter() : UiPart(PartKind::ContentSizeFitter) {}
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    Tracked<FitMode> horizontalFit{FitMode::Unconstrained};
+    Tracked<FitMode> verticalFit{FitMode::Unconstrained};
     void Load(const nlohmann::json& properties, LoadContext& context) override;
 };
 

@@ -14,8 +14,9 @@
 // - Layout groups and content-size fitters drive these values when the UI is laid out (before
 //   every snapshot), as they would at the end of a frame.
 
-#include "engine/ui/UiPart.h"
+#include "engine/ui/Tracked.h"
 #include "engine/ui/Types.h"
+#include "engine/ui/UiPart.h"
 
 namespace engine::ui {
 
@@ -27,12 +28,12 @@ Rect CanvasRectAtPivot();
 class RectTransform : public UiPart {
 public:
     RectTransform() : UiPart(PartKind::RectTransform) {}
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};
-    Vector2 sizeDelta{100, 100};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector3 localScale{1, 1, 1};
+    Tracked<Vector2> anchorMin{Vector2{0.5f, 0.5f}};
+    Tracked<Vector2> anchorMax{Vector2{0.5f, 0.5f}};
+    Tracked<Vector2> anchoredPosition{Vector2{0, 0}};
+    Tracked<Vector2> sizeDelta{Vector2{100, 100}};
+    Tracked<Vector2> pivot{Vector2{0.5f, 0.5f}};
+    Tracked<Vector3> localScale{Vector3{1, 1, 1}};
 
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;

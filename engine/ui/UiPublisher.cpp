@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/SceneChanges.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasScaler.h"
@@ -37,13 +38,17 @@ void CollectCanvases(GameObject& o, std::vector<GameObject*>& out) {
 
 UiPublisher::UiPublisher(std::shared_ptr<UiTreeStore> store) : store_(std::move(store)) {}
 
-std::uint32_t UiPublisher::IdOf(GameObject& object) {
-    auto it = ids_.find(&object);
-    if (it != ids_.end() && it->second.token == object.lifeToken()) return it->second.id;
-    std::uint32_t id = ++nextId_;
-    ids_[&object] = {object.lifeToken(), id};
-    return id;
+UiPublisher::Known& UiPublisher::KnownOf(GameObject& object) {
+    Known& k = ids_[&object];
+    if (k.token != object.lifeToken()) {  // a new object at this address
+        k = Known{};
+        k.token = object.lifeToken();
+        k.id = ++nextId_;
+    }
+    return k;
 }
+
+std::uint32_t UiPublisher::IdOf(GameObject& object) { return KnownOf(object).id; }
 
 GameObject* UiPublisher::ObjectOf(std::uint32_t id) const {
     auto it = objects_.find(id);
@@ -75,15 +80,28 @@ UiTree UiPublisher::Build() {
     return tree;
 }
 
-std::uint64_t UiPublisher::Publish() { return store_->Publish(Build()); }
+std::uint64_t UiPublisher::Publish() {
+    if (published_ && SceneChangeCount() == publishedAt_) return store_->Revision();
+    UiTree tree = Build();
+    // Layout may have moved things while building: this tree already shows them.
+    publishedAt_ = SceneChangeCount();
+    published_ = true;
+    return store_->Publish(std::move(tree));
+}
 
 void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std::uint32_t order, UiTree& tree) {
     if (!o.activeSelf() || o.destroyPending()) return;
-    const UiParts parts = PartsOf(o);
+    Known& known = KnownOf(o);
+    if (!known.partsKnown || known.componentsVersion != o.componentsVersion()) {
+        known.parts = PartsOf(o);
+        known.componentsVersion = o.componentsVersion();
+        known.partsKnown = true;
+    }
+    const UiParts parts = known.parts;
     RectTransform* rt = parts.rect;
     if (!rt) return;
     UiNode n;
-    n.id = IdOf(o);
+    n.id = known.id;
     n.parent = parent;
     n.order = order;
     n.name = o.name();
@@ -120,7 +138,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
         n.rich = text->supportRichText;
         n.fontSize = static_cast<float>(text->fontSize);
         n.textColor = ToRgba(text->color);
-        n.align = static_cast<std::uint8_t>(text->alignment);
+        n.align = static_cast<std::uint8_t>(text->alignment.get());
         n.bold = text->bold;
         n.lineSpacing = text->lineSpacing;
         n.kind = NodeKind::Text;
@@ -169,7 +187,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
         n.rich = false;
         n.fontSize = static_cast<float>(input->fontSize);
         n.placeholder = input->placeholder;
-        n.characterLimit = static_cast<std::uint32_t>(std::max(input->characterLimit, 0));
+        n.characterLimit = static_cast<std::uint32_t>(std::max(input->characterLimit.get(), 0));
         leaf = true;
     }
     tree.nodes.push_back(std::move(n));

@@ -7,6 +7,9 @@
 //   publishes each active object with a RectTransform below it, in tree order; roots in
 //   sortingOrder, then scene order. Objects without a RectTransform end their branch; so does an
 //   input field (it is drawn as one control).
+// - When nothing the scene shows has changed since the last build (engine/SceneChanges.h),
+//   Publish() neither lays out nor walks the tree: the published revision stays. Each object's UI
+//   parts are looked up once and kept until its components change.
 // - A node's id belongs to its object for the object's whole life; a destroyed object's id is
 //   never handed out again in this publisher.
 // - Apply() runs one input on the control of the node it names, through the control's player
@@ -22,6 +25,7 @@
 #include "engine/ui/Snapshot.h"
 #include "engine/ui/TreeStore.h"
 #include "engine/ui/Types.h"
+#include "engine/ui/UiPart.h"
 
 namespace engine {
 class GameObject;
@@ -48,6 +52,8 @@ public:
     // Lays out and builds the tree without publishing it.
     UiTree Build();
     std::uint64_t Publish();
+    // Trees built so far (an unchanged frame builds none).
+    std::uint64_t builds() const { return builds_; }
 
     std::uint32_t IdOf(GameObject& object);
     // The live object behind a node id of the last built tree, or nullptr.
@@ -58,7 +64,11 @@ private:
     struct Known {
         std::shared_ptr<LifeToken> token;
         std::uint32_t id;
+        std::uint32_t componentsVersion = 0;
+        bool partsKnown = false;
+        UiParts parts;
     };
+    Known& KnownOf(GameObject& object);
     void Visit(GameObject& object, std::uint32_t parent, const Rect& parentRect, std::uint32_t order, UiTree& tree);
 
     std::shared_ptr<UiTreeStore> store_;
@@ -67,6 +77,8 @@ private:
     std::vector<const Graphic*> faded_;
     std::uint32_t nextId_ = 0;
     std::uint64_t builds_ = 0;
+    bool published_ = false;
+    std::uint64_t publishedAt_ = 0;  // the scene's change count that the published tree shows
 };
 
 }  // namespace engine::ui

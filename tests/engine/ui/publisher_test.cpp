@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "UiTestScene.h"
@@ -94,6 +95,59 @@ TEST_F(PublisherTest, ShownHiddenAndDestroyedObjectsComeAndGo) {
     auto* again = engine::GameObject::Create("Hidden", &s.harness.Require("Canvas"));
     again->AddComponent<RectTransform>();
     EXPECT_NE(Nodes().at("Canvas/Hidden").id, hidden);
+}
+
+// A frame in which nothing on screen changed builds nothing; each kind of change is seen, and a
+// value set to what it already was is no change.
+TEST_F(PublisherTest, OnlyAFrameWithAChangeIsBuiltAndEveryKindOfChangeIsSeen) {
+    std::uint64_t revision = publisher.Publish();
+    const std::uint64_t builds = publisher.builds();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(publisher.Publish(), revision);
+    EXPECT_EQ(publisher.builds(), builds) << "an unchanged frame walks nothing";
+
+    auto& text = s.Get<Text>("Canvas/Button/Text");
+    auto& rect = s.Get<RectTransform>("Canvas/Button");
+    auto& image = s.Get<Image>("Canvas/Button");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool(const UiNode&)> shows;
+        std::string path;
+    } changes[] = {
+        {"text", [&] { text.SetText("新的"); }, [](const UiNode& n) { return n.text == "新的"; }, "Canvas/Button/Text"},
+        {"text colour", [&] { text.color.r = 0.5f; }, [](const UiNode& n) { return n.textColor.r == 128; }, "Canvas/Button/Text"},
+        {"font size", [&] { text.fontSize = 48; }, [](const UiNode& n) { return n.fontSize == 48; }, "Canvas/Button/Text"},
+        {"image colour", [&] { image.color = Color{0, 0, 1, 1}; }, [](const UiNode& n) { return n.image.b == 255 && n.image.r == 0; }, "Canvas/Button"},
+        {"rect", [&] { rect.sizeDelta.x = 321; }, [](const UiNode& n) { return n.w == 321; }, "Canvas/Button"},
+        {"interactable", [&] { s.Get<Button>("Canvas/Button").interactable = false; }, [](const UiNode& n) { return !n.interactable; }, "Canvas/Button"},
+        {"slider value", [&] { s.Get<Slider>("Canvas/Slider").SetValue(9); }, [](const UiNode& n) { return n.value == 9; }, "Canvas/Slider"},
+        {"toggle", [&] { s.Get<Toggle>("Canvas/Solo").SetIsOn(true); }, [](const UiNode& n) { return n.isOn; }, "Canvas/Solo"},
+        {"shown", [&] { s.harness.Require("Canvas/Hidden").SetActive(true); }, [](const UiNode&) { return true; }, "Canvas/Hidden"},
+        {"renamed", [&] { s.harness.Require("Canvas/Solo").SetName("Alone"); }, [](const UiNode&) { return true; }, "Canvas/Alone"},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        const std::uint64_t next = publisher.Publish();
+        EXPECT_GT(next, revision) << c.what;
+        auto n = Nodes();
+        ASSERT_EQ(n.count(c.path), 1u) << c.what;
+        EXPECT_TRUE(c.shows(n.at(c.path))) << c.what;
+        revision = next;
+    }
+
+    const std::uint64_t before = publisher.builds();
+    text.SetText("新的");
+    text.fontSize = 48;
+    rect.sizeDelta = Vector2{321, rect.sizeDelta.y};
+    image.color = Color{0, 0, 1, 1};
+    s.harness.Require("Canvas/Hidden").SetActive(true);
+    EXPECT_EQ(publisher.Publish(), revision);
+    EXPECT_EQ(publisher.builds(), before) << "setting what already is changes nothing";
+
+    engine::Destroy(&s.harness.Require("Canvas/Hidden"));
+    s.harness.Step();
+    EXPECT_GT(publisher.Publish(), revision) << "destroyed";
+    EXPECT_EQ(Nodes().count("Canvas/Hidden"), 0u);
 }
 
 TEST_F(PublisherTest, InputGoesThroughThePlayersRoad) {
