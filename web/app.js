@@ -29,7 +29,12 @@
     if (W < 700 || W / H < 9 / 16 * 1.15) return 'bare';
     return 'framed';
   }
-  let reported = '', reportTimer = 0;
+  let reported = '', reportTimer = 0, wantedHeight = 1920;
+  // Until the game's canvas has the shape of this screen the page shows nothing, so that the
+  // first screen does not jump (and a tap does not miss) when the taller canvas arrives.
+  screenEl.style.visibility = 'hidden';
+  const reveal = () => { screenEl.style.visibility = ''; };
+  setTimeout(reveal, 2000);
   function reportScreen(w, h) {
     const key = w + 'x' + h;
     if (key === reported) return;
@@ -53,7 +58,10 @@
     phoneEl.classList.toggle('hidden', mode === 'sideways');
     document.body.dataset.mode = mode;
     if (mode === 'sideways') return;
-    reportScreen(mode === 'bare' ? Math.round(W) : 1080, mode === 'bare' ? Math.round(H) : 1920);
+    const w = mode === 'bare' ? Math.round(W) : 1080, h = mode === 'bare' ? Math.round(H) : 1920;
+    reportScreen(w, h);
+    // The canvas the game will make for this screen (as its canvas scaler computes it).
+    wantedHeight = Math.min(3240, Math.max(1920, Math.round(1080 * h / w)));
     const m = mode === 'bare' ? 0 : Math.max(0, Math.min(28, (H - 1920 * phoneScale) / 2));
     const s = Math.min((W - 2 * m) / canvasW, (H - 2 * m) / canvasH);
     phoneEl.style.width = canvasW + 'px';
@@ -245,6 +253,7 @@
       [canvasW, canvasH] = diff.canvas;
       fit();
     }
+    if (canvasH === wantedHeight) reveal();
     if (diff.full) {
       const keep = new Set(diff.nodes.map((n) => n.id));
       for (const id of Array.from(nodes.keys())) if (!keep.has(id)) removeNode(id, true);
