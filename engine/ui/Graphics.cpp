@@ -11,6 +11,12 @@
 
 namespace engine::ui {
 
+void Text::SetText(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    NoteSceneChange();
+}
+
 void Graphic::Load(const nlohmann::json& j, LoadContext&) {
     ReadColor(j, "color", color);
     ReadBool(j, "raycastTarget", raycastTarget);

@@ -41,11 +41,7 @@ public:
     Text() : Graphic(PartKind::Text) { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
 
     const std::string& text() const { return text_; }
-    void SetText(std::string value) {
-        if (value == text_) return;
-        text_ = std::move(value);
-        NoteSceneChange();
-    }
+    void SetText(std::string value);
     Tracked<bool> supportRichText{true};
     Tracked<int> fontSize{14};
     Tracked<bool> bold{false};
