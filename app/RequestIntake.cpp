@@ -9,22 +9,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/json/Record.h"
+
 namespace tindrel::app {
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -63,8 +54,8 @@ Framing FrameRequest(std::string_view bytes, std::size_t maxBody) {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string_view name = Trim(line.substr(0, colon)), value = Trim(line.substr(colon + 1));
-        if (SameName(name, "transfer-encoding")) return {Framing::State::ChunkedBody, 0};
-        if (!SameName(name, "content-length")) continue;
+        if (platform::json::equals_ignore_case(name, "transfer-encoding")) return {Framing::State::ChunkedBody, 0};
+        if (!platform::json::equals_ignore_case(name, "content-length")) continue;
         std::size_t n = 0;
         auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (seen || value.empty() || ec != std::errc() || ptr != value.data() + value.size())
