@@ -1,0 +1,159 @@
+// The remake's cloud from the page, on one embedded store: a second account's record is made
+// through the store before the game starts; the player signs in, the ranking window lists both
+// villages in order, the player uploads into slot 1, and in a later run (the slot's hour of rest
+// moved back through the store) downloads it, which ends the game with the slot in the save file.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { startGame, startBrowser, outDir, here } from './harness.mjs';
+import { legibilityProblems } from './legibility.mjs';
+
+const bin = process.env.TINDREL_BIN || join(here, '../../build/app/tindrel');
+const tool = join(dirname(bin), '../tests/tools/tindrel_cloud_tool');
+const main = 'Canvas/MainPanel';
+const set = `${main}/SetPanel/Panel`;
+const sel = (path) => `[data-path="${path}"]`;
+const check = ['--set', 'remake.accepted_checksum=E2ECLOUD'];
+let data, store, saveFile, browser, page, game;
+
+const cloud = (...args) => execFileSync(tool, [store, ...args], { encoding: 'utf8' });
+const records = () => cloud('dump', 'Tindrel1EX').trim().split('\n').filter(Boolean).map((l) => JSON.parse(l));
+// A column's text without the line break after its last row.
+const textOf = async (path) => (await page.locator(sel(path) + ' > .label').innerText()).replace(/\n+$/, '');
+const waitText = (path, re) => page.waitForFunction(([s, src]) => {
+  const l = document.querySelector(s + ' > .label');
+  return l && new RegExp(src).test(l.innerText);
+}, [sel(path), re.source], { timeout: 15000 });
+const logText = () => textOf(`${main}/UpPanel/LogView/Viewport/Content/MessageText`);
+// The device's local time as the store keeps it.
+const localText = (ms) => {
+  const d = new Date(ms), p = (n) => String(n).padStart(2, '0');
+  return `${d.getFullYear()}-${p(d.getMonth() + 1)}-${p(d.getDate())}T${p(d.getHours())}:${p(d.getMinutes())}:${p(d.getSeconds())}`;
+};
+
+async function readAtBothSizes(shot, within) {
+  for (const [width, height, size] of [[390, 844, 'phone'], [1280, 800, 'desktop']]) {
+    await page.setViewportSize({ width, height });
+    await page.waitForTimeout(300);
+    await page.evaluate(() => document.fonts.ready);
+    assert.deepEqual(await legibilityProblems(page, { within }), [], `${shot} on the ${size}`);
+    await page.screenshot({ path: join(outDir, `${shot}-${size}.png`) });
+  }
+  await page.setViewportSize({ width: 390, height: 844 });
+}
+
+// From the first scene (signing in when asked) through the title into the remake's settings page.
+async function enterSettings(nickname) {
+  game = await startGame('SceneStart', ['--data', data, ...check]);
+  page = await browser.context.newPage();
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.goto(game.url);
+  const nicknameInput = sel('StoreSignIn/Shade/Dialog/Nickname') + ' input';
+  // A first sign-in asks for the nickname; a remembered account goes straight on.
+  await page.waitForFunction((input) => document.querySelector(input)
+    || window.tindrel.node('Canvas/MainPanel/BtnEnter')?.ia === true, nicknameInput, { timeout: 15000 });
+  if (await page.locator(nicknameInput).count()) {
+    await page.locator(nicknameInput).fill(nickname);
+    await page.click(sel('StoreSignIn/Shade/Dialog/Confirm'));
+  }
+  await page.waitForFunction(() => window.tindrel.node('Canvas/MainPanel/BtnEnter')?.ia === true, null, { timeout: 15000 });
+  await page.click(sel('Canvas/MainPanel/BtnEnter'));
+  await page.click(sel('Canvas/Panel/Button1EX'));
+  await waitText(`${main}/TopPanel/VersionText`, /^Tindrel重制V0\.35$/);
+  // The cloud chain has taken the population (the tab bar reads it) and asked for the record.
+  for (let i = 0; i < 150 && !game.log().includes('========连接Tap数据库========'); ++i) await page.waitForTimeout(100);
+  await page.waitForTimeout(300);
+  await page.click(sel(`${main}/MiddlePanel/Tabs/MiddleToggle4`));
+  await page.waitForSelector(sel(`${set}/Buttons/CloudButton`));
+}
+
+before(async () => {
+  mkdirSync(outDir, { recursive: true });
+  data = mkdtempSync(join(tmpdir(), 'tindrel-e2e-cloud-'));
+  store = join(data, 'cloud.sqlite3');
+  saveFile = join(data, '第一章重制', 'Save1Ex.txt');
+  // A first run makes the new game; the village then holds 40 people under an accepted check text.
+  const first = await startGame('Tindrel1EX', ['--data', data]);
+  for (let i = 0; i < 100 && !first.log().includes('存档已写入'); ++i) await new Promise((r) => setTimeout(r, 100));
+  await first.stop();
+  const save = JSON.parse(readFileSync(saveFile, 'utf8').replace(/^\uFEFF/, ''));
+  Object.assign(save.Builds[0], { Amount: 40, Max: 40 });
+  save.crc = 'E2ECLOUD';
+  writeFileSync(saveFile, JSON.stringify(save, null, 2));
+  // The other account's village, made through the store as its own game would.
+  cloud('create', 'Tindrel1EX', '0000000000000000000000b2', JSON.stringify({
+    UserID: '0000000000000000000000b2', UserName: '乙村长', Population: 500, LinkTimes: 9, Days: 30,
+    Version: 35, TotalArea: 15000, Error: 0,
+  }));
+  browser = await startBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (game) await game.stop();
+  rmSync(data, { recursive: true, force: true });
+});
+
+test('the ranking lists both accounts by population', async () => {
+  await enterSettings('甲村长');
+  assert.match(await logText(), /重制版数据库已创建/);
+  const mine = records().find((r) => r.UserName === '甲村长');
+  assert.ok(mine, 'the player\'s record was made');
+  assert.equal(mine.Population, 40);
+  await page.click(sel(`${set}/Buttons/LinkButton`));
+  await waitText(`${set}/LinkText/Text1`, /^乙村长\n甲村长\n*$/);
+  assert.equal(await textOf(`${set}/LinkText/Text0`), '1\n2');
+  assert.equal(await textOf(`${set}/LinkText/Text2`), '500\n40');
+  assert.match(await textOf(`${set}/LinkText/Text3`), /^1\.5万\n[\d.]+万$/);
+  assert.equal(await textOf(`${set}/LinkText/Text4`), '9\n1');
+  assert.equal(await textOf(`${set}/LinkText/Text6`), '35\n35');
+  await readAtBothSizes('remake-ranking', `${set}/LinkText`);
+});
+
+test('an upload into slot 1 holds the save and rests the slot buttons', async () => {
+  await page.click(sel(`${set}/Buttons/CloudButton`));
+  await page.waitForSelector(sel(`${set}/Cloud/SaveCloudButton1`));
+  assert.equal(await page.locator(sel(`${set}/LinkText`)).count(), 0, 'the ranking window closed');
+  assert.equal(await textOf(`${set}/Cloud/DetailText1`), '空');
+  assert.equal(await page.locator(sel(`${set}/Cloud/LoadCloudButton1`)).count(), 0);
+  await readAtBothSizes('remake-cloud-empty', `${set}/Cloud`);
+  await page.click(sel(`${set}/Cloud/SaveCloudButton1`));
+  await page.waitForSelector(sel(`${set}/Cloud/SaveCloudButton1`), { state: 'detached' });
+  for (let i = 0; i < 50 && !records().find((r) => r.Cloud1); ++i) await page.waitForTimeout(100);
+  const mine = records().find((r) => r.UserName === '甲村长');
+  assert.equal(JSON.parse(mine.Cloud1).Builds[0].Amount, 40);
+  assert.match(mine.Cloud1Detail, /^时间：.+\n版本：35\n人口：40\n领土：\d+$/);
+  // Opened again: the summary shows, the slot buttons rest for the hour.
+  await page.click(sel(`${set}/Buttons/CloudButton`));
+  await page.click(sel(`${set}/Buttons/CloudButton`));
+  await waitText(`${set}/Cloud/DetailText1`, /^时间：/);
+  for (const b of ['SaveCloudButton1', 'LoadCloudButton1', 'SaveCloudButton2', 'LoadCloudButton2'])
+    assert.equal(await page.locator(sel(`${set}/Cloud/${b}`)).count(), 0, b);
+  await readAtBothSizes('remake-cloud-uploaded', `${set}/Cloud`);
+  await page.close();
+  await game.stop();
+  game = null;
+});
+
+test('a later run downloads slot 1: the game ends and the save file holds the slot', async () => {
+  // Two hours have passed since the upload, as far as the store knows.
+  const mine = records().find((r) => r.UserName === '甲村长');
+  cloud('update', 'Tindrel1EX', mine.objectId, JSON.stringify({ CloudTime: { date: localText(Date.now() - 2 * 3600e3) } }));
+  await enterSettings('甲村长');
+  await page.click(sel(`${set}/Buttons/CloudButton`));
+  await page.waitForSelector(sel(`${set}/Cloud/LoadCloudButton1`));
+  assert.match(await textOf(`${set}/Cloud/DetailText1`), /^时间：.+\n版本：35\n人口：40/);
+  await readAtBothSizes('remake-cloud-slot', `${set}/Cloud`);
+  await page.click(sel(`${set}/Cloud/LoadCloudButton1`));
+  await page.waitForSelector('#ended:not(.hidden)', { timeout: 15000 });
+  const { code } = await game.exited;
+  assert.equal(code, 0);
+  assert.equal(readFileSync(saveFile, 'utf8'), mine.Cloud1, 'the slot is the save file');
+  const after = records().find((r) => r.UserName === '甲村长');
+  assert.ok(after.CloudTime.date > localText(Date.now() - 3600e3), 'the download moved the slot time on');
+  assert.match(game.log(), /云存档已写入本地/);
+  assert.doesNotMatch(game.log(), /\[Error\]/);
+});
