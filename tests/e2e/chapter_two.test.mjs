@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
 
 let game, browser;
 const sel = (path) => `[data-path="${path}"]`;
@@ -30,7 +30,7 @@ test('a new village is saved with its checksum and greeted in the log', async ()
   const file = join(game.data, '第二章', 'T2Data.txt');
   assert.ok(existsSync(file), 'the new village was written');
   assert.match(readFileSync(file, 'utf8'), /^\{\n {2}"crc": "\d{8}",\n/);
-  assert.doesNotMatch(game.log(), /\[Error\]/);
+  assertNoErrors(game);
   await page.close();
 });
 

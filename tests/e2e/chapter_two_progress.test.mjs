@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
 import { checkLabels, crcText, resize, PHONE, DESKTOP } from './chapter_two_page.mjs';
 
 const main = 'Canvas/MainPanel';
@@ -123,5 +123,5 @@ test('the settings texts, the population tab and the camp', async () => {
   await tap('BottomPanel2/B1Panel/B1Button[1]');
   await page.waitForSelector(sel('FightPanel1/Text'));
   await both('grassland');
-  assert.doesNotMatch(game.log(), /\[Error\]/);
+  assertNoErrors(game);
 });

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
 import { checkLabels, crcText, resize, PHONE, DESKTOP } from './chapter_two_page.mjs';
 
 const main = 'Canvas/MainPanel';
@@ -75,7 +75,7 @@ test('a new village opens on the overview with its title line and log', async ()
   await tap('TotalPanel/DetailButton1');
   assert.match(await textOf('DetailPanel/Text'), /【领土详情】[\s\S]*水源：200 \+/);
   await tap('DetailPanel/Close');
-  assert.doesNotMatch(game.log(), /\[Error\]/);
+  assertNoErrors(game);
 });
 
 test('every village tab opens its panel', async () => {
@@ -153,6 +153,6 @@ test('with full stocks the housing recruits new villagers', async () => {
   await page.waitForFunction((s) => document.querySelector(s)?.innerText === '-', sel('MsgScrollView/+-Button/Text') + ' > .label');
   await both('log-expanded', false);
   await tap('MsgScrollView/+-Button');
-  assert.doesNotMatch(game.log(), /\[Error\]/);
+  assertNoErrors(game);
   await closeGame();
 });

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
 let game, browser, page;
@@ -142,5 +142,5 @@ test('save and back to the title from the settings page', async () => {
   await tap(`${down}/Page500/Button2`);
   await page.waitForSelector(sel('Canvas/Panel/Button1'));
   assert.ok(existsSync(join(game.data, '第一章', 'Save1.txt')), 'the village was saved');
-  assert.doesNotMatch(game.log(), /\[Error\]/);
+  assertNoErrors(game);
 });

@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
 
 let game, browser, page;
 const sel = (path) => `[data-path="${path}"]`;
@@ -34,5 +34,5 @@ test('the title button opens the classic village with its start line', async () 
   const box = await page.locator(sel(log)).boundingBox();
   assert.ok(box && box.height > 0, 'the log is on screen');
   await page.screenshot({ path: join(outDir, 'classic-first-screen-phone.png') });
-  assert.doesNotMatch(game.log(), /\[Error\]/);
+  assertNoErrors(game);
 });

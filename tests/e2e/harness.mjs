@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import assert from 'node:assert/strict';
 
 export const here = dirname(fileURLToPath(import.meta.url));
 export const outDir = join(here, 'out');
@@ -34,6 +35,7 @@ export async function startGame(scene = 'UiDemo', extra = [], prepare = () => {}
   let out = '', err = '';
   child.stderr.on('data', (d) => { err += d; });
   const exited = new Promise((res) => child.on('exit', (code, signal) => res({ code, signal })));
+  const closed = new Promise((res) => child.on('close', res));  // stderr read to its end
   const url = await new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the program printed no address:\n' + out + err)), 15000);
     child.stdout.on('data', (d) => {
@@ -48,12 +50,24 @@ export async function startGame(scene = 'UiDemo', extra = [], prepare = () => {}
     child, url, data, exited,
     origin: u.origin, port: +u.port, token: u.searchParams.get('token'),
     log: () => out + err,
-    async stop() {
+    // Ends the program; its whole log, shutdown included, may hold only the `expectedErrors`.
+    async stop(...expectedErrors) {
       if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
       await exited;
+      await closed;
       rmSync(data, { recursive: true, force: true });
+      assertNoErrors(this, ...expectedErrors);
     },
   };
+}
+
+// The program's error lines ("[error] ..."): each must match one of `expected`, and each of
+// `expected` must match one of them, so a test names the errors it provokes.
+export function assertNoErrors(game, ...expected) {
+  const errors = game.log().split('\n').filter((line) => line.startsWith('[error] '));
+  assert.deepEqual(errors.filter((line) => !expected.some((re) => re.test(line))), [],
+    'the program logged no error beyond the expected ones');
+  for (const re of expected) assert.ok(errors.some((line) => re.test(line)), `the program logged an error matching ${re}`);
 }
 
 export async function startBrowser() {

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, existsSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
 
 let game, browser, page, savedText;
 const sel = (path) => `[data-path="${path}"]`;
@@ -44,7 +44,7 @@ test('the title button opens the remake with its save made and checked', async (
   const log = await textOf(`${main}/UpPanel/LogView/Viewport/Content/MessageText`);
   assert.match(log, /\d\d-\d\d \d\d:\d\d 离线时长达成，成就点\+1/);
   assert.match(log, /人口数量达成，成就点\+1/);
-  assert.doesNotMatch(game.log(), /\[Error\]/);
+  assertNoErrors(game);
 });
 
 test('the four panels always on view are shown, the others hidden', async () => {
@@ -225,7 +225,7 @@ test('a worked village: every tab at phone and desktop size, legible and unclipp
       await waitText(`${build}/Panel0/Text0`, /^草屋：/);
       await page.close();
     }
-    assert.doesNotMatch(worked.log(), /\[Error\]/);
+    assertNoErrors(worked);
   } finally {
     page = own;
     await worked.stop();

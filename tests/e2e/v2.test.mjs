@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
 
 const main = 'Canvas/MainPanel';
 const regions = `${main}/V2AreaPanel/AreaPanel`;
@@ -134,7 +134,7 @@ test('with v2.account_id set to that id, the title\'s V2 button opens V2', async
   assert.deepEqual(await labels(menus), ['地图', '设置']);
   await checkLegible('the map on a phone');
   await page.screenshot({ path: join(outDir, 'v2-regions-phone.png') });
-  assert.doesNotMatch(game.log(), /\[error\]/);
+  assertNoErrors(game);
   // The world lives in memory only.
   assert.ok(!existsSync(join(data, 'Tindrel2', 'Save2.txt')));
 });
