@@ -106,14 +106,7 @@ protected:
         engine::SceneManager::RegisterScene("Elsewhere", [](engine::Scene&) {});
         ASSERT_TRUE(harness.LoadScene("Elsewhere"));
         harness.Step(2);
-        GameController::CRCCheck = false;
-        GameController::SaveCheck = true;
-        GameController::pop = 0;
-        GameController::result1Load = false;
-        GameController::cloudSave = false;
-        GameController::TapLinked = false;
-        GameController::result1.clear();
-        GameController::LCData0.reset();
+        ResetGameControllerStatics();
         StartAndSettle();
     }
 

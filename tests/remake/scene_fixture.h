@@ -33,11 +33,8 @@ namespace remake_test {
 
 using namespace Tindrel1EX;
 
-inline void ResetRemakeStatics() {
-    ::Tindrel1EX::Tindrel1EX::DestroyForTests();
-    platform::panels::UIKit::ResetForTests();
-    MySave::Instance.reset();
-    MySave::ClearAcceptedCheckText();
+// The game controller's statics at their first values, as at a program start.
+inline void ResetGameControllerStatics() {
     GameController::CRCCheck = false;
     GameController::SaveCheck = true;
     GameController::pop = 0;
@@ -49,6 +46,14 @@ inline void ResetRemakeStatics() {
     GameController::PaihangNums = 3;
     GameController::result1.clear();
     GameController::LCData0.reset();
+}
+
+inline void ResetRemakeStatics() {
+    ::Tindrel1EX::Tindrel1EX::DestroyForTests();
+    platform::panels::UIKit::ResetForTests();
+    MySave::Instance.reset();
+    MySave::ClearAcceptedCheckText();
+    ResetGameControllerStatics();
     BuildPanelController::AddNum = 1;
     BuildPanelController::mBuildTimer = 0;
     BuildPanelController::mClickTime = 1;
