@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
-import { startGame, startBrowser, outDir, here } from './harness.mjs';
+import { startGame, startBrowser, outDir, here, assertNoErrors } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
 const bin = process.env.TINDREL_BIN || join(here, '../../build/app/tindrel');
@@ -155,5 +155,5 @@ test('a later run downloads slot 1: the game ends and the save file holds the sl
   const after = records().find((r) => r.UserName === '甲村长');
   assert.ok(after.CloudTime.date > localText(Date.now() - 3600e3), 'the download moved the slot time on');
   assert.match(game.log(), /云存档已写入本地/);
-  assert.doesNotMatch(game.log(), /\[Error\]/);
+  assertNoErrors(game);
 });
