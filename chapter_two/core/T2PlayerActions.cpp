@@ -23,6 +23,7 @@ namespace {
 constexpr int kPopulationNeeded = 100;
 constexpr int kLandGiven = 10;
 constexpr int kDone = -1;
+constexpr int kFirstSkilledBuilding = 9;
 constexpr int kClearWater = 0, kDrinkingWater = 1, kGrain = 2, kFood = 4, kIronOre = 7, kResearch = 8;
 
 template <class Row>
@@ -88,20 +89,26 @@ bool T2PlayerActions::ExpandBuilding(int building, int step) {
     return true;
 }
 
+bool T2PlayerActions::TakesWorkersOf(int building, int level) { return building < kFirstSkilledBuilding || level != 1; }
+
 void T2PlayerActions::AssignWorkers(int building, int level, int count) {
     T2Save& s = *T2Save::Instance;
     BuildData* b = s.Build(building);
     if (!b || level < 0 || level > 20) return;
+    int& idle = s.VillagerIdle[static_cast<std::size_t>(level)];
+    // The idle count may have changed since the count was chosen (promotions run every hour).
+    const int present = b->HumLev == level ? b->HumNum : 0;
+    const int v = std::clamp(count, 0, std::max(present + idle, 0));
+    if (v > 0 && !TakesWorkersOf(building, level)) return;
     // Workers of another level go back to their own idle count first.
     if (b->HumNum > 0 && b->HumLev != level) {
-        s.VillagerIdle[static_cast<std::size_t>(b->HumLev)] += b->HumNum;
+        if (b->HumLev >= 0 && b->HumLev <= 20) s.VillagerIdle[static_cast<std::size_t>(b->HumLev)] += b->HumNum;
         b->HumNum = 0;
     }
-    const int v = std::clamp(count, 0, b->HumNum + s.VillagerIdle[static_cast<std::size_t>(level)]);
     b->HumLev = v > 0 ? level : 0;
     const int old = b->HumNum;
     b->HumNum = v;
-    s.VillagerIdle[static_cast<std::size_t>(level)] += old - v;
+    idle += old - v;
 }
 
 bool T2PlayerActions::Recruit(int count) {

@@ -22,8 +22,12 @@ struct T2PlayerActions {
 
     // The area page's confirmation; true when the land was bought.
     static bool ExpandBuilding(int building, int step);
+    // Whether building `building` may be staffed with villagers of `level`: the iron mine and the
+    // research room (9 and 10) take no level-1 villagers.
+    static bool TakesWorkersOf(int building, int level);
     // The worker page's confirmation: `count` workers of `level` (0 workers frees them); the
-    // count is kept within the present workers and the idle villagers of that level.
+    // count is kept within the present workers and the idle villagers of that level. Workers of
+    // a level the building does not take are refused, changing nothing.
     static void AssignWorkers(int building, int level, int count);
     // The recruit page's confirmation; true when villagers were recruited.
     static bool Recruit(int count);

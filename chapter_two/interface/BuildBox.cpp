@@ -1,13 +1,10 @@
 // The build box: opened by a building row, its two mode toggles, the area page (buying land for
 // the building with its expansion material), its confirm and close buttons.
 
-#include <cstdint>
-
 #include "chapter_two/core/T2Controller.h"
-#include "chapter_two/core/T2CtrBuild.h"
 #include "chapter_two/core/T2Json.h"
+#include "chapter_two/core/T2PlayerActions.h"
 #include "chapter_two/core/T2Save.h"
-#include "chapter_two/interface/BuildCosts.h"
 #include "chapter_two/interface/SceneLookup.h"
 #include "chapter_two/interface/T2UIManager.h"
 #include "engine/ui/Controls.h"
@@ -90,7 +87,7 @@ void T2UIManager::ShowBuildAreaText() {
     const T2Save& s = *T2Save::Instance;
     const BuildData& b = s.BuildList.at(BuildSelected);
     const BuildJson& j = T2Json::Instance()->buildlist.at(static_cast<std::size_t>(BuildSelected));
-    const float cost = ExpansionCost(b.Area, BuildAreaAdd, j.AddNum);
+    const float cost = T2PlayerActions::ExpansionCost(b.Area, BuildAreaAdd, j.AddNum);
     auto& text = ComponentAt<engine::ui::Text>(*BuildArea, "Text");
     text.SetText(platform::format::Format("{0}\n{1}", b.Name, j.Detail));
     text.SetText(text.text() + platform::format::Format("{0}\n扩建面积：{1}\n需求材料：{2} {3:0}\n", "", BuildAreaAdd,
@@ -106,33 +103,13 @@ void T2UIManager::CloseBuildBox() {
 
 void T2UIManager::ExcuteBuildBox() {
     T2Save::Instance->clicktime += 1;
-    if (BuildBoxnum == 0) ConfirmAreaExpansion();
+    if (BuildBoxnum == 0) T2PlayerActions::ExpandBuilding(BuildSelected, BuildAreaAdd);
     if (BuildBoxnum == 1) ConfirmWorkerPage();
     T2Controller::Instance()->UpdateResSpeed();
     BuildSelected = -1;
     BuildBoxnum = -1;
     BuildBox->SetActive(false);
     ShowBuildPanelText();
-}
-
-void T2UIManager::ConfirmAreaExpansion() {
-    T2Save& s = *T2Save::Instance;
-    const BuildData& b = s.BuildList.at(BuildSelected);
-    const BuildJson& j = T2Json::Instance()->buildlist.at(static_cast<std::size_t>(BuildSelected));
-    const int step = BuildAreaAdd;
-    const float cost = ExpansionCost(b.Area, step, j.AddNum);
-    if (step < 10 || s.Area[1] < step) {
-        MC.Execute("领土已满，无法扩建！");
-        return;
-    }
-    ResData& material = s.ResList.at(j.AddCost);
-    if (material.Amount >= static_cast<double>(cost)) {
-        material.Amount -= static_cast<double>(cost);
-        T2CtrBuild::Instance()->AddBuild(static_cast<BuildName>(BuildSelected), step);
-        MC.Execute(std::string(ToText(static_cast<BuildName>(BuildSelected))) + "面积已扩建" + std::to_string(step));
-    } else {
-        MC.Execute("资源不足，扩建失败！");
-    }
 }
 
 }  // namespace tindrel2

@@ -1,12 +1,9 @@
 // The build box's worker page: staffing a producing building with villagers of one level, and
 // for the housing, recruiting new villagers for drinking water and food.
 
-#include <algorithm>
-
 #include "chapter_two/core/T2Controller.h"
-#include "chapter_two/core/T2CtrVillager.h"
+#include "chapter_two/core/T2PlayerActions.h"
 #include "chapter_two/core/T2Save.h"
-#include "chapter_two/interface/BuildCosts.h"
 #include "chapter_two/interface/SceneLookup.h"
 #include "chapter_two/interface/T2UIManager.h"
 #include "engine/ui/Controls.h"
@@ -17,11 +14,7 @@ namespace tindrel2 {
 
 namespace {
 
-constexpr int kDrinkingWater = 1;
-constexpr int kFood = 4;
 constexpr int kRecruitMax = 10;
-// The iron mine and the research room take no level-1 villagers.
-constexpr int kFirstSkilledBuilding = 9;
 
 void ShowSliderControls(engine::GameObject& hum, bool shown) {
     ChildAt(hum, "Slider").SetActive(shown);
@@ -52,7 +45,7 @@ void T2UIManager::OpenWorkerPage() {
     for (int level = 1; level < static_cast<int>(HumDownButton.size()); ++level) {
         engine::GameObject& button = HumDownButton[level]->gameObject();
         const int idle = s.VillagerIdle[level];
-        if (idle == 0 || (BuildSelected >= kFirstSkilledBuilding && level == 1)) {
+        if (idle == 0 || !T2PlayerActions::TakesWorkersOf(BuildSelected, level)) {
             button.SetActive(false);
             continue;
         }
@@ -91,8 +84,8 @@ void T2UIManager::BuildHumSlider(float value) {
     HumText().SetText(platform::format::Format("{0}\n当前人员Lv{1}：{2}/{3}人", b.Name, DownLevel, value,
                                                b.HumNum + s.VillagerIdle[DownLevel]));
     if (BuildSelected == 0) {
-        const float cost = RecruitCost(value, s.VillagerSum[0], T2Controller::Instance()->GetTotalAbility(),
-                                       s.UpgradeList.at(5).Data);
+        const float cost = T2PlayerActions::RecruitCost(
+            value, s.VillagerSum[0], T2Controller::Instance()->GetTotalAbility(), s.UpgradeList.at(5).Data);
         HumText().SetText(platform::format::Format("招募{0}村民\n费用：{1}饮水、食物", value, cost));
     }
 }
@@ -112,38 +105,16 @@ void T2UIManager::StepHumSlider(int delta) {
     }
 }
 
+// The slider holds whole numbers.
 void T2UIManager::ConfirmWorkerPage() {
-    T2Save& s = *T2Save::Instance;
-    const float v = HumSlider().value();
-    if (BuildSelected != 0) {
-        // No level chosen yet: the slider still holds the page's previous use.
-        if (ChildAt(*BuildHum, "Down").activeSelf()) return;
-        BuildData& b = s.BuildList.at(BuildSelected);
-        // The idle count may have changed since the slider was set (promotions run every hour).
-        const int available = b.HumNum + s.VillagerIdle[DownLevel];
-        const int workers = std::clamp(static_cast<int>(v), 0, std::max(available, 0));
-        if (workers > 0 && BuildSelected >= kFirstSkilledBuilding && DownLevel == 1) return;
-        b.HumLev = workers > 0 ? DownLevel : 0;
-        const int old = b.HumNum;
-        b.HumNum = workers;
-        s.VillagerIdle[DownLevel] += old - b.HumNum;
+    const int v = static_cast<int>(HumSlider().value());
+    if (BuildSelected == 0) {
+        T2PlayerActions::Recruit(v);
         return;
     }
-    const int villagers = s.VillagerSum[0];
-    const int ability = T2Controller::Instance()->GetTotalAbility();
-    const int discount = s.UpgradeList.at(5).Data;
-    if (!(v > 0.9f)) return;
-    const double cost = RecruitCost(v, villagers, ability, discount);
-    ResData& water = s.ResList.at(kDrinkingWater);
-    ResData& food = s.ResList.at(kFood);
-    if (water.Amount >= cost && food.Amount >= cost) {
-        water.Amount -= cost;
-        food.Amount -= cost;
-        T2CtrVillager::Instance()->AddVillager(1, static_cast<int>(v));
-        MC.Execute("你招募了一位村民。");
-    } else {
-        MC.Execute("资源不足，无法招募！");
-    }
+    // No level chosen yet: the slider still holds the page's previous use.
+    if (ChildAt(*BuildHum, "Down").activeSelf()) return;
+    T2PlayerActions::AssignWorkers(BuildSelected, DownLevel, v);
 }
 
 }  // namespace tindrel2

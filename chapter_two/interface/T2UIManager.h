@@ -98,9 +98,8 @@ public:
     int VillagerLevelUpNum(int num) const;
     static void AutoLvlUp();
 
-    // Unlock and upgrade items.
+    // Unlock and upgrade items (the rules are T2PlayerActions').
     void ClickUnlockItem(int num);
-    void UnlockSucceed(int num);
     void ClickUpgradeItem(int num);
 
     // Settings panel texts.
@@ -148,7 +147,6 @@ private:
 
     void OnBuildBoxToggle(int k);
     void StepBuildArea(int step);
-    void ConfirmAreaExpansion();
     void OpenWorkerPage();
     void OpenRecruitPage();
     void StepHumSlider(int delta);

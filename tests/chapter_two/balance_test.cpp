@@ -76,7 +76,8 @@ private:
         const BuildData& b = s.BuildList.at(building);
         if (b.HumNum > 0) return b.HumLev;
         for (int level = 20; level >= 1; --level)
-            if (s.VillagerIdle[static_cast<std::size_t>(level)] > 0 && !(building >= 9 && level == 1)) return level;
+            if (s.VillagerIdle[static_cast<std::size_t>(level)] > 0 && T2PlayerActions::TakesWorkersOf(building, level))
+                return level;
         return 0;
     }
 
