@@ -21,8 +21,10 @@ tindrel2::T2OldSave<N> OldLayoutOf(const tindrel2::T2Save& s) {
     o.fulltime = s.fulltime;
     o.BuildList = s.BuildList;
     o.ResList = s.ResList;
-    for (const auto& [id, u] : s.UpgradeList)
-        o.UpgradeList1.add(id, tindrel2::UpgradeData1{u.ID, u.Name, u.Text, u.Lock, u.Lv, u.LvMax, u.Data, u.CostText, u.CostNum});
+    if constexpr (N == 2)
+        for (const auto& [id, u] : s.UpgradeList)
+            o.UpgradeList1.add(
+                id, tindrel2::UpgradeData1{u.ID, u.Name, u.Text, u.Lock, u.Lv, u.LvMax, u.Data, u.CostText, u.CostNum});
     o.UnlockList = s.UnlockList;
     o.UpgradeList = s.UpgradeList;
     o.VillagerIdle = s.VillagerIdle;
