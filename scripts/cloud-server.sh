@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Starts or stops a hosted cloud store for many players: PostgreSQL and Parse Server, both on
+# 127.0.0.1 only, their data in DATA_DIR.
+#   scripts/cloud-server.sh start [DATA_DIR]   make what is missing, start, print the game's settings
+#   scripts/cloud-server.sh stop  [DATA_DIR]   stop both cleanly
+#   scripts/cloud-server.sh status [DATA_DIR]
+# DATA_DIR defaults to ${XDG_DATA_HOME:-$HOME/.local/share}/tindrel/hosted-store. Ports are free
+# ones unless TINDREL_PG_PORT / TINDREL_PARSE_PORT say. DATA_DIR/server.env tells clients where
+# the store is; DATA_DIR/config.json (owner only) holds the keys, made at the first start.
+# PostgreSQL refuses to run as root: as root the database runs as the system user "postgres".
+set -euo pipefail
+umask 077
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+server="$repo/server"
+command=${1:-}
+data=${2:-${XDG_DATA_HOME:-$HOME/.local/share}/tindrel/hosted-store}
+[[ "$command" =~ ^(start|stop|status)$ ]] || { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+
+mkdir -p "$data"
+data=$(cd "$data" && pwd)
+pg="$data/pg"
+pg_bin=${TINDREL_PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)}
+[[ -x "$pg_bin/postgres" ]] || { echo "PostgreSQL is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
+
+say() { echo "cloud-server: $*" >&2; }
+
+free_port() {
+  node -e 'const s=require("net").createServer();s.listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})'
+}
+
+# How the database processes run: as ourselves, or, for root, as "postgres" when that user can
+# reach DATA_DIR, else in a user namespace of their own (a DATA_DIR under root's home).
+db_mode() {
+  if [[ $(id -u) -ne 0 ]]; then echo self
+  elif [[ -d "$pg" ]]; then [[ $(stat -c %U "$pg") == postgres ]] && echo postgres || echo namespace
+  elif id postgres >/dev/null 2>&1 && runuser -u postgres -- test -x "$(dirname "$data")"; then echo postgres
+  else echo namespace
+  fi
+}
+as_db() {
+  case $(db_mode) in
+    self) "$@" ;;
+    postgres) runuser -u postgres -- "$@" ;;
+    namespace) unshare --user --map-user=1000 --map-group=1000 -- "$@" ;;
+  esac
+}
+
+config_value() {  # config_value database.password
+  node -e 'const c=JSON.parse(require("fs").readFileSync(process.argv[1],"utf8"));console.log(process.argv[2].split(".").reduce((o,k)=>o[k],c))' \
+    "$data/config.json" "$1"
+}
+
+pg_running_port() {  # the port of a running cluster, or nothing
+  as_db "$pg_bin/pg_ctl" status -D "$pg" >/dev/null 2>&1 || return 0
+  sed -n 4p "$pg/postmaster.pid"
+}
+
+parse_pid() {  # the pid of our running Parse Server, or nothing (a stale pid file is ignored)
+  local pid
+  pid=$(cat "$data/parse.pid" 2>/dev/null) || return 0
+  [[ "$pid" =~ ^[0-9]+$ ]] && tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF "src/start.mjs $data " && echo "$pid"
+  return 0
+}
+
+make_cluster() {
+  say "making a PostgreSQL cluster in $pg"
+  local mode pwfile
+  mode=$(db_mode)
+  mkdir -m 0700 "$pg"
+  pwfile="$data/.initdb-password"
+  (umask 077; node "$server/src/make-config.mjs" "$data" --database-password >"$pwfile")
+  [[ $mode != postgres ]] || chown postgres: "$pg" "$pwfile"
+  as_db "$pg_bin/initdb" -D "$pg" -U "$(config_value database.user)" --pwfile="$pwfile" \
+    -A scram-sha-256 -E UTF8 --no-locale >"$data/initdb.log" 2>&1 || { rm -f "$pwfile"; cat "$data/initdb.log" >&2; exit 1; }
+  rm -f "$pwfile"
+  as_db tee -a "$pg/postgresql.conf" >/dev/null <<'CONF'
+# Tindrel hosted store: loopback only, no Unix socket.
+listen_addresses = '127.0.0.1'
+unix_socket_directories = ''
+max_connections = 200
+CONF
+  echo "host all all 127.0.0.1/32 scram-sha-256" | as_db tee "$pg/pg_hba.conf" >/dev/null
+}
+
+start_database() {
+  [[ -f "$pg/PG_VERSION" ]] || { rm -rf "$pg"; make_cluster; }
+  local port tries=0
+  port=$(pg_running_port)
+  while [[ -z "$port" ]]; do
+    port=${TINDREL_PG_PORT:-$(free_port)}
+    if ! as_db "$pg_bin/pg_ctl" start -D "$pg" -w -t 60 -o "-p $port" -l "$pg/server.log" >/dev/null 9>&-; then
+      port=
+      tries=$((tries + 1))
+      [[ -z "${TINDREL_PG_PORT:-}" && $tries -lt 5 ]] || { tail -20 "$pg/server.log" >&2; say "PostgreSQL did not start"; exit 1; }
+    fi
+  done
+  local name user
+  name=$(config_value database.name)
+  user=$(config_value database.user)
+  export PGPASSWORD
+  PGPASSWORD=$(config_value database.password)
+  if [[ -z $(psql -h 127.0.0.1 -p "$port" -U "$user" -d postgres -tAc "SELECT 1 FROM pg_database WHERE datname = '$name'") ]]; then
+    psql -h 127.0.0.1 -p "$port" -U "$user" -d postgres -qc "CREATE DATABASE \"$name\"" >/dev/null
+  fi
+  unset PGPASSWORD
+  pg_port=$port
+}
+
+start_parse() {
+  local pid port
+  pid=$(parse_pid)
+  if [[ -n "$pid" ]]; then
+    parse_port=$(sed -n 's|^url=http://127.0.0.1:\([0-9]*\)/parse$|\1|p' "$data/server.env")
+    return
+  fi
+  [[ -d "$server/node_modules/parse-server" ]] || (cd "$server" && npm ci --no-audit --no-fund >&2)
+  local tries=0 ready="$data/parse.ready"
+  while :; do
+    port=${TINDREL_PARSE_PORT:-$(free_port)}
+    rm -f "$ready"
+    (cd "$server" && exec setsid node src/start.mjs "$data" --port "$port" --pg-port "$pg_port" --seed \
+        --ready-file "$ready" >>"$data/parse.log" 2>&1 9>&-) &
+    pid=$!
+    echo "$pid" >"$data/parse.pid"
+    for _ in $(seq 600); do
+      [[ -f "$ready" ]] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [[ -f "$ready" ]] && break
+    kill "$pid" 2>/dev/null || true
+    rm -f "$data/parse.pid"
+    tries=$((tries + 1))
+    [[ -z "${TINDREL_PARSE_PORT:-}" && $tries -lt 5 ]] || { tail -20 "$data/parse.log" >&2; say "Parse Server did not start"; exit 1; }
+  done
+  rm -f "$ready"
+  parse_port=$port
+}
+
+stop_all() {
+  local pid
+  pid=$(parse_pid)
+  if [[ -n "$pid" ]]; then
+    kill -TERM "$pid"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  rm -f "$data/parse.pid"
+  if [[ -f "$pg/PG_VERSION" && -n $(pg_running_port) ]]; then
+    as_db "$pg_bin/pg_ctl" stop -D "$pg" -m fast -w -t 60 >/dev/null
+  fi
+}
+
+exec 9>"$data/.lock"
+flock 9
+case $command in
+  start)
+    # The postgres user only passes through DATA_DIR to its cluster; nobody else gets in.
+    [[ $(db_mode) == postgres ]] && chmod 0711 "$data" || chmod 0700 "$data"
+    node "$server/src/make-config.mjs" "$data"
+    start_database
+    start_parse
+    url="http://127.0.0.1:$parse_port/parse"
+    printf 'url=%s\napp_id=%s\ndata_dir=%s\npg_port=%s\n' "$url" "$(config_value appId)" "$data" "$pg_port" \
+      >"$data/server.env.tmp"
+    mv "$data/server.env.tmp" "$data/server.env"
+    echo "--cloud.kind=hosted --cloud.address=$url"
+    ;;
+  stop) stop_all ;;
+  status)
+    pid=$(parse_pid); port=$(pg_running_port)
+    if [[ -n "$port" ]]; then echo "postgresql: running on 127.0.0.1:$port"; else echo "postgresql: stopped"; fi
+    if [[ -n "$pid" ]]; then echo "parse-server: running (pid $pid), $(sed -n 's/^url=//p' "$data/server.env")"
+    else echo "parse-server: stopped"; fi
+    ;;
+esac

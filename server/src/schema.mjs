@@ -1,0 +1,104 @@
+// The classes the game keeps, their keys and types, indexes and class-level permissions. Parse
+// Server makes or completes them at start; with the schema locked no request adds a class or key.
+
+const signedIn = { requiresAuthentication: true };
+const nobody = {};  // master key only
+
+// The cloud-slot keys of a player's record, readable by its owner only. "owner" points to the
+// account that made the record; it decides who the owner is and is shown to no one.
+export const SLOT_KEYS = ['Cloud1', 'Cloud1Detail', 'Cloud2', 'Cloud2Detail', 'CloudTime'];
+export const OWNER_KEY = 'owner';
+
+const number = { type: 'Number' };
+const text = { type: 'String' };
+const owner = { type: 'Pointer', targetClass: '_User' };
+
+const playerRecordPermissions = {
+  find: signedIn, count: signedIn, get: signedIn,
+  create: signedIn, update: signedIn, delete: signedIn,
+  addField: nobody,
+};
+
+export const definitions = [
+  {
+    className: '_User',
+    fields: { nickname: text },
+    classLevelPermissions: {
+      find: nobody, count: nobody, get: signedIn,
+      create: { '*': true },  // signing up
+      update: signedIn, delete: signedIn, addField: nobody,
+    },
+  },
+  {
+    className: 'VersionController',
+    fields: {
+      Tindrel1EXVersion: number,
+      Tindrel1EXLowVersion: number,
+      Tindrel1EXForceVersion: number,
+      PaihangNums: number,
+    },
+    classLevelPermissions: {
+      find: signedIn, count: signedIn, get: signedIn,
+      create: nobody, update: nobody, delete: nobody, addField: nobody,
+    },
+  },
+  {
+    className: 'Tindrel1EX',
+    fields: {
+      UserID: text,
+      UserName: text,
+      Population: number,
+      LinkTimes: number,
+      Days: number,
+      Version: number,
+      TotalArea: number,
+      Error: number,
+      Cloud1: text,
+      Cloud1Detail: text,
+      Cloud2: text,
+      Cloud2Detail: text,
+      CloudTime: { type: 'Date' },
+      [OWNER_KEY]: owner,
+    },
+    // The ranking walks "Population" from the top and filters; the own record is found by "UserID".
+    indexes: {
+      Tindrel1EX_ranking: { Population: -1 },
+      Tindrel1EX_user: { UserID: 1 },
+    },
+    classLevelPermissions: {
+      ...playerRecordPermissions,
+      protectedFields: {
+        '*': [...SLOT_KEYS, OWNER_KEY],
+        [`userField:${OWNER_KEY}`]: [OWNER_KEY],
+      },
+    },
+  },
+  {
+    className: 'Tindrel1',
+    fields: {
+      UserID: text,
+      UserName: text,
+      Population: number,
+      LinkTimes: number,
+      Version: number,
+      TotalArea: number,
+      [OWNER_KEY]: owner,
+    },
+    indexes: { Tindrel1_user: { UserID: 1 } },
+    classLevelPermissions: {
+      ...playerRecordPermissions,
+      protectedFields: {
+        '*': [OWNER_KEY],
+        [`userField:${OWNER_KEY}`]: [OWNER_KEY],
+      },
+    },
+  },
+];
+
+export const schema = {
+  definitions,
+  lockSchemas: true,
+  strict: true,
+  deleteExtraFields: false,
+  recreateModifiedFields: false,
+};

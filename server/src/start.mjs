@@ -1,0 +1,84 @@
+// Starts one Parse Server process of the store in DATA_DIR, on 127.0.0.1 only.
+// Usage: node src/start.mjs DATA_DIR --port N --pg-port N [--seed] [--ready-file FILE]
+// Prints "ready URL" on its standard output once it answers, and makes the --ready-file if given. With --seed it makes the version
+// record when the store holds none. Several processes may serve one database.
+import { writeFileSync } from 'node:fs';
+import { parseArgs } from 'node:util';
+import { join, resolve } from 'node:path';
+import ParseServerModule from 'parse-server';
+
+import { databaseUri, readConfig } from './config.mjs';
+import { schema } from './schema.mjs';
+import { defineTriggers } from './triggers.mjs';
+import { seedVersionRecord } from './version-record.mjs';
+
+const { positionals, values } = parseArgs({
+  allowPositionals: true,
+  options: {
+    port: { type: 'string' },
+    'pg-port': { type: 'string' },
+    seed: { type: 'boolean', default: false },
+    'ready-file': { type: 'string' },
+  },
+});
+if (positionals.length !== 1 || !values.port || !values['pg-port']) {
+  console.error('usage: node src/start.mjs DATA_DIR --port N --pg-port N [--seed]');
+  process.exit(2);
+}
+const dataDir = resolve(positionals[0]);
+const config = readConfig(dataDir);
+const host = '127.0.0.1';
+const port = Number(values.port);
+const serverURL = `http://${host}:${port}/parse`;
+
+const { ParseServer } = ParseServerModule;
+const server = new ParseServer({
+  appId: config.appId,
+  masterKey: config.masterKey,
+  maintenanceKey: config.maintenanceKey,
+  masterKeyIps: ['127.0.0.1', '::1'],
+  databaseURI: databaseUri(config, Number(values['pg-port'])),
+  serverURL,
+  port,
+  host,
+  mountPath: '/parse',
+  cloud: () => defineTriggers(global.Parse),
+  schema,
+  allowClientClassCreation: false,
+  enableAnonymousUsers: false,
+  enableInsecureAuthAdapters: false,
+  encodeParseObjectInCloudFunction: true,
+  enforcePrivateUsers: true,
+  fileUpload: { enableForPublic: false, enableForAnonymousUser: false, enableForAuthenticatedUser: false },
+  logsFolder: join(dataDir, 'logs'),
+  logLevel: 'warn',
+  verbose: false,
+  mountGraphQL: false,
+  mountPlayground: false,
+});
+
+async function main() {
+  await server.startApp({ port, host, mountPath: '/parse' });
+  server.server.on('error', (error) => {
+    console.error(`Parse Server: ${error.message}`);
+    process.exit(1);
+  });
+  if (values.seed) await seedVersionRecord(serverURL, config);
+  if (values['ready-file']) writeFileSync(values['ready-file'], `${serverURL}\n`);
+  console.log(`ready ${serverURL}`);
+}
+
+for (const signal of ['SIGTERM', 'SIGINT']) {
+  process.on(signal, async () => {
+    try {
+      await server.handleShutdown();
+    } finally {
+      process.exit(0);
+    }
+  });
+}
+
+main().catch((error) => {
+  console.error(`Parse Server did not start: ${error.message}`);
+  process.exit(1);
+});
