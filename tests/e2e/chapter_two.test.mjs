@@ -2,39 +2,31 @@
 // log greets the player, legibly on a phone and on a desktop.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
+import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
 
-let game, browser;
+const session = new Session();
+let game, browser, page;
 const sel = (path) => `[data-path="${path}"]`;
 const log = 'Canvas/MainPanel/MsgScrollView/Viewport/Content/MsgText';
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('Tindrel2');
-  browser = await startBrowser();
+  ({ game, page, browser } = await session.play('Tindrel2', { viewport: null, ready: sel(log) }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 test('a new village is saved with its checksum and greeted in the log', async () => {
-  const page = await browser.context.newPage();
-  await page.goto(game.url);
-  await page.waitForSelector(sel(log));
   const text = await page.locator(sel(log) + ' > .label').innerText();
   assert.match(text, /\[\d+\/\d+ \d+:\d\d\] 欢迎来到Tindrel！/);
   const file = join(game.data, '第二章', 'T2Data.txt');
   assert.ok(existsSync(file), 'the new village was written');
   assert.match(readFileSync(file, 'utf8'), /^\{\n {2}"crc": "\d{8}",\n/);
   assertNoErrors(game);
-  await page.close();
 });
 
-for (const [name, viewport] of [['phone', { width: 390, height: 844 }], ['desktop', { width: 1280, height: 800 }]]) {
+for (const [name, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
   test(`the log is legible and on screen on a ${name}`, async () => {
     const page = await browser.context.newPage();
     await page.setViewportSize(viewport);

@@ -1,9 +1,7 @@
-// Shared by chapter two's browser tests: the screen sizes, the legibility check of every shown
-// label, and the save file's checksum text (to give a saved village more stocks).
+// Shared by chapter two's browser tests: the legibility check of every shown label, the save
+// file's checksum text (to give a saved village more stocks) and the resize that waits for the
+// game's layout.
 import assert from 'node:assert/strict';
-
-export const PHONE = { width: 390, height: 844 };
-export const DESKTOP = { width: 1280, height: 800 };
 
 // Every shown label: at least 14 CSS pixels, its lines inside its box, and no two labels that the
 // player sees (not covered by a dialog) drawn over each other.

@@ -2,15 +2,15 @@
 // the settings texts, the population tab and the camp, on a phone and on a desktop.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
-import { checkLabels, crcText, resize, PHONE, DESKTOP } from './chapter_two_page.mjs';
+import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
+import { checkLabels, crcText, resize } from './chapter_two_page.mjs';
 
 const main = 'Canvas/MainPanel';
 const sel = (path) => `[data-path="${main}/${path}"]`;
-let data, game, browser, page;
+const session = new Session();
+let data, game, page;
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
 const tap = async (path) => { await page.locator(sel(path)).click(); };
 const waitText = (path, pattern) => page.waitForFunction(
@@ -38,30 +38,17 @@ function workSave(file, stocks, bank) {
 }
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  data = mkdtempSync(join(tmpdir(), 'tindrel-ch2-'));
-  browser = await startBrowser();
+  data = session.data;
   // A first start makes the village; then it is given what the player would have gathered.
-  game = await startGame('Tindrel2', ['--data', data]);
-  page = await browser.context.newPage();
-  await page.goto(game.url);
-  await page.waitForSelector(sel('TotalPanel/Text'));
-  await page.close();
-  await game.stop();
+  await session.play('Tindrel2', { args: ['--data', data], viewport: null, ready: sel('TotalPanel/Text') });
+  await session.end();
   workSave(join(data, '第二章', 'T2Data.txt'), { 饮水: 6000, 食物: 6000, 铁矿: 500, 研究点: 1000 }, 8000);
-  game = await startGame('Tindrel2', ['--data', data]);
-  page = await browser.context.newPage();
-  await page.setViewportSize(PHONE);
-  await page.goto(game.url);
+  ({ game, page } = await session.play('Tindrel2', { args: ['--data', data] }));
   await resize(page, PHONE);
   await waitLog(/欢迎回到Tindrel/);
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-  if (data) rmSync(data, { recursive: true, force: true });
-});
+after(() => session.close());
 
 test('the worked village is taken as saved', async () => {
   assert.doesNotMatch(await textOf('MsgScrollView/Viewport/Content/MsgText'), /存档读取失败/);

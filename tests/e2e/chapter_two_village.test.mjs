@@ -3,16 +3,16 @@
 // desktop, every label must be legible (14 CSS pixels or more), fit its box and overlap no other.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
-import { checkLabels, crcText, resize, PHONE, DESKTOP } from './chapter_two_page.mjs';
+import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
+import { checkLabels, crcText, resize } from './chapter_two_page.mjs';
 
 const main = 'Canvas/MainPanel';
 const sel = (path) => `[data-path="${main}/${path}"]`;
 
-let data, game, browser, page;
+const session = new Session();
+let data, game, page;
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
 const logText = () => textOf('MsgScrollView/Viewport/Content/MsgText');
 const waitLog = (pattern) => page.waitForFunction(
@@ -22,21 +22,13 @@ const tap = async (path) => { await page.locator(sel(path)).click(); };
 const shown = async (path, on = true) => page.waitForSelector(sel(path), { state: on ? 'visible' : 'detached' });
 
 async function openGame() {
-  game = await startGame('Tindrel2', ['--data', data]);
-  page = await browser.context.newPage();
-  await page.setViewportSize(PHONE);
-  await page.goto(game.url);
+  ({ game, page } = await session.play('Tindrel2', { args: ['--data', data], ready: sel('TitlePanel/Text') }));
   await resize(page, PHONE);
-  await shown('TitlePanel/Text');
   await page.waitForFunction((s) => /Tindrel\d+年/.test(document.querySelector(s)?.innerText ?? ''),
     sel('TitlePanel/Text') + ' > .label');
 }
 
-async function closeGame() {
-  await page.close();
-  await game.stop();
-  game = null;
-}
+const closeGame = () => session.end();
 
 async function both(name, check = true) {
   for (const [size, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
@@ -47,17 +39,9 @@ async function both(name, check = true) {
   await resize(page, PHONE);
 }
 
-before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  data = mkdtempSync(join(tmpdir(), 'tindrel-ch2-'));
-  browser = await startBrowser();
-});
+before(() => { data = session.data; });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-  if (data) rmSync(data, { recursive: true, force: true });
-});
+after(() => session.close());
 
 test('a new village opens on the overview with its title line and log', async () => {
   await openGame();

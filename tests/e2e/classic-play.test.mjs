@@ -6,10 +6,11 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { Session, outDir, PHONE, DESKTOP, waitLabel } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
-let game, browser, page;
+const session = new Session();
+let game, page;
 const sel = (path) => `[data-path="${path}"]`;
 const main = 'Canvas1/PMain';
 const down = `${main}/Down`;
@@ -19,6 +20,7 @@ const log = `${main}/Up/Text2/Viewport/Content/MsgText`;
 const savePath = () => join(game.data, '第一章', 'Save1.txt');
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
 const shown = async (path) => (await page.locator(sel(path)).count()) > 0;
+const waitText = (path, pattern, what) => waitLabel(page, path, pattern, what);
 
 // Whole seconds since 2022-01-01 local time, as the chapter stamps its save.
 const stampNow = () => Math.round((Date.now() - new Date(2022, 0, 1).getTime()) / 1000);
@@ -55,34 +57,18 @@ function workedVillage() {
 }
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('SceneTitle', ['--set', 'classic.explore_roll=3000']);
-  mkdirSync(join(game.data, '第一章'), { recursive: true });
-  writeFileSync(savePath(), JSON.stringify(workedVillage(), null, 2));
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/Panel/Button1'));
+  const save = (data) => {
+    mkdirSync(join(data, '第一章'));
+    writeFileSync(join(data, '第一章', 'Save1.txt'), JSON.stringify(workedVillage(), null, 2));
+  };
+  ({ game, page } = await session.play('SceneTitle', {
+    args: ['--set', 'classic.explore_roll=3000'], prepare: save, ready: sel('Canvas/Panel/Button1'),
+  }));
   await page.click(sel('Canvas/Panel/Button1'));
   await waitText(`${main}/Up/Text`, /^领土:1100\n/, 'territory of the worked village');
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
-
-// Waits until the label's text matches the pattern (the page forbids building functions from text,
-// so the pattern travels as its source).
-async function waitText(path, pattern, what) {
-  await page.waitForFunction(([s, source, flags]) => {
-    const e = document.querySelector(s + ' > .label');
-    return !!e && new RegExp(source, flags).test(e.innerText);
-  }, [sel(path), pattern.source, pattern.flags], { timeout: 5000 }).catch(async () => {
-    assert.fail(`${what}: ${await textOf(path).catch(() => '(no label)')}`);
-  });
-}
+after(() => session.close());
 
 const logLines = async () => (await page.locator(sel(log)).innerText()).split('\n').filter(Boolean);
 
@@ -185,7 +171,7 @@ test('the warriors are unlocked and their forest is out of reach without any', a
 });
 
 test('on a desktop window the pages played read well', async () => {
-  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.setViewportSize(DESKTOP);
   await armyReadable('desktop, army', [0, 1, 2, 3], 'desktop-army');
   await page.click(sel(`${main}/Middle/Toggle1`));
   await page.waitForSelector(sel(`${unlocks}/Button9`));
@@ -194,7 +180,7 @@ test('on a desktop window the pages played read well', async () => {
   await page.click(sel(`${down}/Page100/Toggle4`));
   await waitText(`${main}/DetailText`, /^产出 石头：100\/823\n/, 'quarry on the desktop');
   await readable('desktop, buildings', 'desktop-quarry');
-  await page.setViewportSize({ width: 390, height: 844 });
+  await page.setViewportSize(PHONE);
 });
 
 test('leaving for the title saves what was played', async () => {

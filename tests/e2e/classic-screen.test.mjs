@@ -3,34 +3,27 @@
 // back to the title.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, existsSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
+import { Session, outDir, assertNoErrors, PHONE, DESKTOP, waitLabel } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
-let game, browser, page;
+const session = new Session();
+let game, page;
 const sel = (path) => `[data-path="${path}"]`;
 const main = 'Canvas1/PMain';
 const down = `${main}/Down`;
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
 const visible = async (path) => (await page.locator(sel(path)).count()) > 0;
+const waitText = (path, pattern, what) => waitLabel(page, path, pattern, what);
 
-const sizes = { phone: { width: 390, height: 844 }, desktop: { width: 1280, height: 800 } };
+const sizes = { phone: PHONE, desktop: DESKTOP };
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('SceneTitle');
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.setViewportSize(sizes.phone);
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/Panel/Button1'));
+  ({ game, page } = await session.play('SceneTitle', { ready: sel('Canvas/Panel/Button1') }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 // Every label on screen legible: at least 14 CSS pixels, inside its box, nothing on top of another.
 async function checkLabels(what) {
@@ -43,17 +36,6 @@ async function shot(name) {
 
 async function tap(path) {
   await page.click(sel(path));
-}
-
-// Waits until the label's text matches the pattern (the page forbids building functions from text,
-// so the pattern travels as its source).
-async function waitText(path, pattern, what) {
-  await page.waitForFunction(([s, source, flags]) => {
-    const e = document.querySelector(s + ' > .label');
-    return !!e && new RegExp(source, flags).test(e.innerText);
-  }, [sel(path), pattern.source, pattern.flags], { timeout: 5000 }).catch(async () => {
-    assert.fail(`${what}: ${await textOf(path).catch(() => '(no label)')}`);
-  });
 }
 
 test('the title button opens the classic chapter on its buildings page', async () => {

@@ -4,10 +4,11 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { Session, outDir } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
-let game, browser, page;
+const session = new Session();
+let page;
 const sel = (path) => `[data-path="${path}"]`;
 const main = 'Canvas1/PMain';
 const down = `${main}/Down`;
@@ -46,23 +47,16 @@ function grownVillage() {
 }
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('SceneTitle');
-  mkdirSync(join(game.data, '第一章'), { recursive: true });
-  writeFileSync(join(game.data, '第一章', 'Save1.txt'), JSON.stringify(grownVillage(), null, 2));
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/Panel/Button1'));
+  const save = (data) => {
+    mkdirSync(join(data, '第一章'));
+    writeFileSync(join(data, '第一章', 'Save1.txt'), JSON.stringify(grownVillage(), null, 2));
+  };
+  ({ page } = await session.play('SceneTitle', { prepare: save, ready: sel('Canvas/Panel/Button1') }));
   await page.click(sel('Canvas/Panel/Button1'));
   await page.waitForFunction((s) => /领土:100000/.test(document.querySelector(s)?.innerText || ''), sel(`${main}/Up/Text`));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 async function readable(what, shot) {
   await page.waitForTimeout(200);

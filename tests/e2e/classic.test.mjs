@@ -2,28 +2,19 @@
 // lines and the clock ticks one game hour per second.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
+import { Session, outDir, assertNoErrors } from './harness.mjs';
 
-let game, browser, page;
+const session = new Session();
+let game, page;
 const sel = (path) => `[data-path="${path}"]`;
 const log = 'Canvas1/PMain/Up/Text2/Viewport/Content/MsgText';
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('SceneTitle');
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/Panel/Button1'));
+  ({ game, page } = await session.play('SceneTitle', { ready: sel('Canvas/Panel/Button1') }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 test('the title button opens the classic village with its start line', async () => {
   await page.click(sel('Canvas/Panel/Button1'));

@@ -3,15 +3,16 @@
 // and a 1280x800 desktop and photographed at both sizes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { Session, outDir } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
 const dialog = 'StoreSignIn/Shade/Dialog';
 const notice = 'Canvas/StoreNotice';
 const damaged = 'SQLite format 3\0' + 'x'.repeat(8000);  // a header, then nothing SQLite can read
-let game, browser, page;
+const session = new Session();
+let game, page;
 const sel = (path) => `[data-path="${path}"]`;
 
 const sizes = [
@@ -20,19 +21,12 @@ const sizes = [
 ];
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('SceneStart', [], (data) => writeFileSync(join(data, 'cloud.sqlite3'), damaged));
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/MainPanel'));
+  ({ game, page } = await session.play('SceneStart', {
+    prepare: (data) => writeFileSync(join(data, 'cloud.sqlite3'), damaged), ready: sel('Canvas/MainPanel'),
+  }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 test('the damaged store is kept aside and the first scene says so', async () => {
   await page.waitForSelector(sel(dialog + '/Nickname') + ' input');  // nobody is signed in any more

@@ -1,6 +1,6 @@
 // Starts the real program and a headless Chromium for the browser tests.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, existsSync, readFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, existsSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,6 +9,8 @@ import assert from 'node:assert/strict';
 
 export const here = dirname(fileURLToPath(import.meta.url));
 export const outDir = join(here, 'out');
+export const PHONE = { width: 390, height: 844 };
+export const DESKTOP = { width: 1280, height: 800 };
 
 export function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -91,6 +93,82 @@ export async function startBrowser() {
       rmSync(userData, { recursive: true, force: true });
     },
   };
+}
+
+// What a browser test holds open: one browser (started when first needed), the program run it
+// plays now with that run's page, and a data folder its runs share (made when first asked for).
+// A test makes one at load time and closes it in after(), whatever a failed step left open:
+//   const session = new Session();
+//   before(async () => ({ game, page } = await session.play('SceneTitle', { ready: ... })));
+//   after(() => session.close());
+export class Session {
+  #browser = null;
+  #data = null;
+  game = null;
+  page = null;
+
+  async browser() {
+    this.#browser ??= await startBrowser();
+    return this.#browser;
+  }
+
+  // Pass it as `--data` to runs that must find what an earlier run left; close() removes it.
+  get data() {
+    this.#data ??= mkdtempSync(join(tmpdir(), 'tindrel-e2e-session-'));
+    return this.#data;
+  }
+
+  // The program on `scene` (startGame's `args` and `prepare`) and a page on it at `viewport` (the
+  // phone's; null keeps the browser's own size), handed back once `ready` (a CSS selector) shows.
+  async play(scene, { args = [], prepare, viewport = PHONE, ready } = {}) {
+    if (this.game) throw new Error('the previous run is still open: end() it first');
+    mkdirSync(outDir, { recursive: true });
+    this.game = await startGame(scene, args, prepare);
+    const browser = await this.browser();
+    this.page = await browser.context.newPage();
+    if (viewport) await this.page.setViewportSize(viewport);
+    await this.page.goto(this.game.url);
+    if (ready) await this.page.waitForSelector(ready);
+    return { game: this.game, page: this.page, browser };
+  }
+
+  // Closes the run's page and stops its program; the log is checked as stop() checks it.
+  async end(...expectedErrors) {
+    const { game, page } = this;
+    this.game = this.page = null;
+    try {
+      if (page) await page.close();
+    } finally {
+      if (game) await game.stop(...expectedErrors);
+    }
+  }
+
+  async close() {
+    try {
+      if (this.#browser) await this.#browser.close();
+    } finally {
+      this.#browser = null;
+      this.page = null;
+      try {
+        await this.end();
+      } finally {
+        if (this.#data) rmSync(this.#data, { recursive: true, force: true });
+        this.#data = null;
+      }
+    }
+  }
+}
+
+// Waits until the label's text matches the pattern, else fails with `what` and the text it has
+// (the page forbids building functions from text, so the pattern travels as its source).
+export async function waitLabel(page, path, pattern, what) {
+  const label = `[data-path="${path}"] > .label`;
+  await page.waitForFunction(([s, source, flags]) => {
+    const e = document.querySelector(s);
+    return !!e && new RegExp(source, flags).test(e.innerText);
+  }, [label, pattern.source, pattern.flags], { timeout: 5000 }).catch(async () => {
+    assert.fail(`${what}: ${await page.locator(label).innerText().catch(() => '(no label)')}`);
+  });
 }
 
 // CPU seconds the process used so far (user + system).

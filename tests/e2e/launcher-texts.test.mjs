@@ -2,31 +2,24 @@
 // a nickname that is too long, the warning, the closed way in, and signing out.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { Session, outDir } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
 const dialog = 'StoreSignIn/Shade/Dialog';
-let game, browser, page;
+const session = new Session();
+let page;
 const sel = (path) => `[data-path="${path}"]`;
 const waitText = (path, text) => page.waitForFunction(
   ([p, t]) => (document.querySelector(`[data-path="${p}"] > .label`)?.innerText ?? '') === t, [path, text]);
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('SceneStart', ['--set', 'realname.result_code=1030']);
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
-  await page.waitForSelector(sel(dialog + '/Nickname') + ' input');
+  ({ page } = await session.play('SceneStart', {
+    args: ['--set', 'realname.result_code=1030'], ready: sel(dialog + '/Nickname') + ' input',
+  }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 test('the dialog names an empty nickname, and forgets it once a fine one is typed', async () => {
   await page.click(sel(dialog + '/Confirm'));

@@ -3,14 +3,15 @@
 // 1280x800 desktop (legible, nothing clipped or overlapping) and photographed at both sizes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir } from './harness.mjs';
+import { Session, outDir } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
 const clientToken = 'Tb7wXe2RkPz9GmVa4NcQ6dHs1YuLf8JtEoWn3KiB';
 const dialog = 'StoreSignIn/Shade/Dialog';
-let game, browser, page;
+const session = new Session();
+let game, page;
 const sel = (path) => `[data-path="${path}"]`;
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
 const waitText = (path, text) => page.waitForFunction(
@@ -41,19 +42,10 @@ async function readAtBothSizes(shot, within) {
 }
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('SceneStart');
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/MainPanel'));
+  ({ game, page } = await session.play('SceneStart', { ready: sel('Canvas/MainPanel') }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 test('a first start opens the store sign-in dialog over the first scene', async () => {
   await page.waitForSelector(sel(dialog + '/Nickname') + ' input');

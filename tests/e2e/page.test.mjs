@@ -1,27 +1,19 @@
 // Plays the demo scene through the page in headless Chromium.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir, cpuSeconds } from './harness.mjs';
+import { Session, outDir, cpuSeconds } from './harness.mjs';
 
-let game, browser, page;
+const session = new Session();
+let game, page;
 const sel = (path) => `[data-path="${path}"]`;
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('UiDemo');
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/Status'));
+  ({ game, page } = await session.play('UiDemo', { viewport: null, ready: sel('Canvas/Status') }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 test('the page draws the scene and keeps the token out of the address bar', async () => {
   assert.equal(await textOf('Canvas/Status'), '还没有点击');

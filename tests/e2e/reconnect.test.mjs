@@ -3,23 +3,17 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { startGame, startBrowser } from './harness.mjs';
+import { Session } from './harness.mjs';
 
-let game, browser, page;
+const session = new Session();
+let game, page;
 const sel = (path) => `[data-path="${path}"]`;
 
 before(async () => {
-  game = await startGame('UiDemo');
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/Status'));
+  ({ game, page } = await session.play('UiDemo', { viewport: null, ready: sel('Canvas/Status') }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 // An event stream held open by someone else; resolves once the server answered it.
 function holdStream() {

@@ -5,10 +5,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join, dirname } from 'node:path';
-import { startGame, startBrowser, outDir, here, assertNoErrors } from './harness.mjs';
+import { Session, startGame, outDir, here, assertNoErrors, PHONE } from './harness.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
 const bin = process.env.TINDREL_BIN || join(here, '../../build/app/tindrel');
@@ -17,7 +16,8 @@ const main = 'Canvas/MainPanel';
 const set = `${main}/SetPanel/Panel`;
 const sel = (path) => `[data-path="${path}"]`;
 const check = ['--set', 'remake.accepted_checksum=E2ECLOUD'];
-let data, store, saveFile, browser, page, game;
+const session = new Session();
+let data, store, saveFile, page, game;
 
 const cloud = (...args) => execFileSync(tool, [store, ...args], { encoding: 'utf8' });
 const records = () => cloud('dump', 'Tindrel1EX').trim().split('\n').filter(Boolean).map((l) => JSON.parse(l));
@@ -42,15 +42,12 @@ async function readAtBothSizes(shot, within) {
     assert.deepEqual(await legibilityProblems(page, { within }), [], `${shot} on the ${size}`);
     await page.screenshot({ path: join(outDir, `${shot}-${size}.png`) });
   }
-  await page.setViewportSize({ width: 390, height: 844 });
+  await page.setViewportSize(PHONE);
 }
 
 // From the first scene (signing in when asked) through the title into the remake's settings page.
 async function enterSettings(nickname) {
-  game = await startGame('SceneStart', ['--data', data, ...check]);
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
+  ({ game, page } = await session.play('SceneStart', { args: ['--data', data, ...check] }));
   const nicknameInput = sel('StoreSignIn/Shade/Dialog/Nickname') + ' input';
   // A first sign-in asks for the nickname; a remembered account goes straight on.
   await page.waitForFunction((input) => document.querySelector(input)
@@ -71,8 +68,7 @@ async function enterSettings(nickname) {
 }
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  data = mkdtempSync(join(tmpdir(), 'tindrel-e2e-cloud-'));
+  data = session.data;
   store = join(data, 'cloud.sqlite3');
   saveFile = join(data, '第一章重制', 'Save1Ex.txt');
   // A first run makes the new game; the village then holds 40 people under an accepted check text.
@@ -88,14 +84,9 @@ before(async () => {
     UserID: '0000000000000000000000b2', UserName: '乙村长', Population: 500, LinkTimes: 9, Days: 30,
     Version: 35, TotalArea: 15000, Error: 0,
   }));
-  browser = await startBrowser();
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-  rmSync(data, { recursive: true, force: true });
-});
+after(() => session.close());
 
 test('the ranking lists both accounts by population', async () => {
   await enterSettings('甲村长');
@@ -133,9 +124,7 @@ test('an upload into slot 1 holds the save and rests the slot buttons', async ()
   for (const b of ['SaveCloudButton1', 'LoadCloudButton1', 'SaveCloudButton2', 'LoadCloudButton2'])
     assert.equal(await page.locator(sel(`${set}/Cloud/${b}`)).count(), 0, b);
   await readAtBothSizes('remake-cloud-uploaded', `${set}/Cloud`);
-  await page.close();
-  await game.stop();
-  game = null;
+  await session.end();
 });
 
 test('a later run downloads slot 1: the game ends and the save file holds the slot', async () => {

@@ -7,8 +7,9 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, existsSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
+import { Session, startGame, outDir, assertNoErrors } from './harness.mjs';
 
+const session = new Session();
 let game, browser, page, savedText;
 const sel = (path) => `[data-path="${path}"]`;
 const main = 'Canvas/MainPanel';
@@ -21,19 +22,10 @@ const waitText = (path, re) => page.waitForFunction(([s, src]) => {
 const tab = (k) => sel(`${main}/MiddlePanel/Tabs/MiddleToggle${k}`);
 
 before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  game = await startGame('SceneTitle');
-  browser = await startBrowser();
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
-  await page.waitForSelector(sel('Canvas/Panel/Button1EX'));
+  ({ game, page, browser } = await session.play('SceneTitle', { ready: sel('Canvas/Panel/Button1EX') }));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-});
+after(() => session.close());
 
 test('the title button opens the remake with its save made and checked', async () => {
   await page.click(sel('Canvas/Panel/Button1EX'));

@@ -3,10 +3,9 @@
 // opens V2. Browse a region, a plot and its warehouses, on a phone and on a desktop.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, startBrowser, outDir, assertNoErrors } from './harness.mjs';
+import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
 
 const main = 'Canvas/MainPanel';
 const regions = `${main}/V2AreaPanel/AreaPanel`;
@@ -15,7 +14,8 @@ const menus = `${main}/V2MainMenu/Menus`;
 const top = `${main}/V2TopPanel`;
 const dialog = 'StoreSignIn/Shade/Dialog';
 const sel = (path) => `[data-path="${path}"]`;
-let data, game, browser, page, accountId;
+const session = new Session();
+let data, game, page, accountId;
 
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
 const waitText = (path, text) => page.waitForFunction(
@@ -82,22 +82,12 @@ async function checkLegible(what) {
   assert.deepEqual(problems, [], what);
 }
 
-before(async () => {
-  mkdirSync(outDir, { recursive: true });
-  data = mkdtempSync(join(tmpdir(), 'tindrel-e2e-v2-'));
-  browser = await startBrowser();
-});
+before(() => { data = session.data; });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (game) await game.stop();
-  if (data) rmSync(data, { recursive: true, force: true });
-});
+after(() => session.close());
 
 test('a player signs in once and reads their account id from the data folder', async () => {
-  game = await startGame('SceneStart', ['--data', data]);
-  page = await browser.context.newPage();
-  await page.goto(game.url);
+  ({ game, page } = await session.play('SceneStart', { args: ['--data', data], viewport: null }));
   const input = page.locator(sel(dialog + '/Nickname') + ' input');
   await input.waitFor();
   await input.fill('村长');
@@ -107,9 +97,7 @@ test('a player signs in once and reads their account id from the data folder', a
   assert.match(accountId, /^[0-9a-f]{24}$/);
   // The terminal shows it too.
   assert.ok(game.log().includes(`"objectId":"${accountId}"`));
-  await page.close();
-  await game.stop();
-  game = null;
+  await session.end();
 });
 
 test('with v2.account_id set to that id, the title\'s V2 button opens V2', async () => {
@@ -118,10 +106,7 @@ test('with v2.account_id set to that id, the title\'s V2 button opens V2', async
   settings.v2.account_id = accountId;
   writeFileSync(file, JSON.stringify(settings, null, 2));
 
-  game = await startGame('SceneStart', ['--data', data]);
-  page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(game.url);
+  ({ game, page } = await session.play('SceneStart', { args: ['--data', data] }));
   await waitText('Canvas/Text', '用户：村长已登录');
   await waitLog(game, '实名制通过');
   await page.click(sel('Canvas/MainPanel/BtnEnter'));
@@ -159,7 +144,7 @@ test('the clock gains a game hour a second and logs it', async () => {
 });
 
 test('on a desktop the same screens stay legible', async () => {
-  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.setViewportSize(DESKTOP);
   await page.waitForTimeout(200);
   await checkLegible('a plot on a desktop');
   await page.screenshot({ path: join(outDir, 'v2-warehouses-desktop.png') });
@@ -180,7 +165,7 @@ test('settings hides the map and the map button brings the regions back', async 
   await waitText(`${regions}/AreaButtons[1]/Text`, '草地[100]\n0/10000');
   await page.click(sel(`${regions}/AreaButtons[0]`));
   await waitText(`${top}/DownText`, '[地图]-[郊外]-[河流]');
-  await page.setViewportSize({ width: 390, height: 844 });
+  await page.setViewportSize(PHONE);
   await page.waitForTimeout(200);
   await checkLegible('the outskirts on a phone');
   await page.screenshot({ path: join(outDir, 'v2-outskirts-phone.png') });
