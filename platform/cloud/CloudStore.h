@@ -14,8 +14,8 @@
 //   itself, so the account can update its own object.
 // - A query returns only the keys it selects.
 // - SetAccount tells the store which store account is signed in (the account layer calls it).
-// Stores: EmbeddedCloudStore (SQLite in the data folder), FakeCloudStore (tests). A hosted store
-// shared by many players implements the same interface.
+// Stores: EmbeddedCloudStore (SQLite in the data folder), FakeCloudStore (tests),
+// HostedCloudStore (a shared store over HTTP; its accounts have passwords, Accounts()).
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +24,7 @@
 #include "engine/Task.h"
 #include "platform/cloud/CloudObject.h"
 #include "platform/cloud/CloudQuery.h"
+#include "platform/cloud/PasswordAccounts.h"
 
 namespace platform::cloud {
 
@@ -42,6 +43,9 @@ class ICloudStore {
   // What opening the store did that the player must hear of (a damaged file replaced by a fresh
   // store, so accounts must sign in again); empty when nothing. May wait until the store is open.
   virtual std::string OpeningNotice() { return {}; }
+
+  // Accounts with passwords and sessions; null for a store whose accounts are local.
+  virtual PasswordAccounts* Accounts() { return nullptr; }
 };
 
 // The store of this run; the program installs one at start, tests their own. Throws

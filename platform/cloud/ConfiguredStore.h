@@ -1,7 +1,10 @@
 #pragma once
-// The cloud store the settings ask for, ready to install: the embedded store on
-// cloud.database (inside the data folder when relative), with the version record seeded from
-// cloud.version.* when the file holds none.
+// The cloud store the settings ask for, ready to install:
+// - cloud.kind "embedded": the embedded store on cloud.database (inside the data folder when
+//   relative), with the version record seeded from cloud.version.* when the file holds none;
+// - cloud.kind "hosted": the shared store at cloud.address with cloud.app_id and
+//   cloud.timeout_seconds (its version record is kept by the store's maintainers).
+// Throws settings::SettingsError when the hosted store has no usable address.
 #include <filesystem>
 #include <memory>
 

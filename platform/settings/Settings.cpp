@@ -1,5 +1,7 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/settings/ServiceAddress.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +73,9 @@ const std::vector<Settings::Field>& Settings::Fields() {
       {"net_time.address", Kind::Text, false, [](S& s) { return &s.net_time_address_; }},
       {"cloud.kind", Kind::Text, false, [](S& s) { return &s.cloud_kind_; }},
       {"cloud.database", Kind::Text, false, [](S& s) { return &s.cloud_database_; }},
+      {"cloud.address", Kind::Text, false, [](S& s) { return &s.cloud_address_; }},
+      {"cloud.app_id", Kind::Text, false, [](S& s) { return &s.cloud_app_id_; }},
+      {"cloud.timeout_seconds", Kind::Int, false, nullptr, [](S& s) { return &s.cloud_timeout_seconds_; }},
       {"cloud.version.newest", Kind::Int, false, nullptr,
        [](S& s) { return &s.version_seed_.newest; }},
       {"cloud.version.lowest", Kind::Int, false, nullptr,
@@ -100,6 +105,8 @@ Settings::Settings()
       net_time_address_("https://www.baidu.com/"),
       cloud_kind_("embedded"),
       cloud_database_("cloud.sqlite3"),
+      cloud_app_id_("tindrel"),
+      cloud_timeout_seconds_(5),
       realname_code_(500),
       game_name_("Tindrel"),
       community_group_("暂无"),
@@ -107,18 +114,40 @@ Settings::Settings()
 
 namespace {
 
+std::string CloudAddressProblem(const std::string& address) {
+  std::string problem;
+  ParseServiceAddress(address, &problem);
+  return problem;
+}
+
 // Rules that hold whichever way a value arrives (file or command line).
 void CheckValue(std::string_view key, const std::string* text,
                 const std::optional<std::string>* optional_text) {
-  if (key == "cloud.kind" && text && *text != "embedded")
-    throw SettingsError("setting cloud.kind: the only kind is \"embedded\"");
+  if (key == "cloud.kind" && text && *text != "embedded" && *text != "hosted")
+    throw SettingsError("setting cloud.kind must be \"embedded\" or \"hosted\"");
+  if (key == "cloud.address" && text && !text->empty()) {
+    if (const std::string why = CloudAddressProblem(*text); !why.empty())
+      throw SettingsError("setting cloud.address: " + why);
+  }
+  if (key == "cloud.app_id" && text && text->empty())
+    throw SettingsError("setting cloud.app_id must not be empty");
   if (key == "cloud.database" && text && text->empty())
     throw SettingsError("setting cloud.database must not be empty");
   if (optional_text && optional_text->has_value() && (*optional_text)->size() != 8)
     throw SettingsError("setting " + std::string(key) + " must be exactly 8 characters");
 }
 
+void CheckNumber(std::string_view key, int value) {
+  if (key == "cloud.timeout_seconds" && (value < 1 || value > 120))
+    throw SettingsError("setting cloud.timeout_seconds must be from 1 to 120");
+}
+
 }  // namespace
+
+void Settings::CheckTogether() const {
+  if (CloudStoreKind() == CloudKind::Hosted && cloud_address_.empty())
+    throw SettingsError("setting cloud.kind is \"hosted\" but cloud.address is empty: give the store's address");
+}
 
 void Settings::Set(std::string_view key, std::string_view value) {
   for (const Field& f : Fields()) {
@@ -132,6 +161,7 @@ void Settings::Set(std::string_view key, std::string_view value) {
       }
       case Kind::Int:
         *f.number(*this) = ParseInt(key, value);
+        CheckNumber(key, *f.number(*this));
         return;
       case Kind::OptionalText: {
         // An empty value unsets it again.
@@ -200,6 +230,7 @@ Settings Settings::FromJson(const nlohmann::json& json) {
             value->get<long long>() != static_cast<long long>(value->get<int>()))
           throw SettingsError("setting " + std::string(f.key) + " must be a whole number");
         *f.number(s) = value->get<int>();
+        CheckNumber(f.key, *f.number(s));
         break;
       case Kind::OptionalText:
         if (value->is_null()) {
@@ -327,6 +358,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 Settings LoadForRun(const CommandLine& command_line, const std::filesystem::path& data_folder) {
   Settings s = LoadOrCreate(command_line.settings_file.value_or(data_folder / kSettingsFileName));
   for (const auto& [key, value] : command_line.overrides) s.Set(key, value);
+  s.CheckTogether();
   return s;
 }
 

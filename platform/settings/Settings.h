@@ -14,8 +14,14 @@
 //   net_time.address             text   https://www.baidu.com/   (an HTTPS site whose answers carry
 //                                              a "Date" header; empty: no request is made and the
 //                                              time check fails at once, as with no network)
-//   cloud.kind                   text   embedded   (the only kind so far)
+//   cloud.kind                   text   embedded   (embedded: SQLite in the data folder, this
+//                                              machine only; hosted: a shared store at cloud.address)
 //   cloud.database               text   cloud.sqlite3   (relative paths are inside the data folder)
+//   cloud.address                text   ""   (the hosted store's URL, e.g. https://host/parse; plain
+//                                              http only to 127.0.0.1, ::1 or localhost; needed
+//                                              when cloud.kind is hosted)
+//   cloud.app_id                 text   tindrel   (the hosted store's application id)
+//   cloud.timeout_seconds        int    5   (the hosted store: connecting, and each answer; 1 to 120)
 //   cloud.version.newest         int    35
 //   cloud.version.lowest         int    35
 //   cloud.version.forced         int    35
@@ -29,7 +35,9 @@
 //                                              classic chapter rolls this, for a scripted game)
 //
 // A key missing from the file takes its default; an unknown key is ignored. The client token is
-// never logged or shown: DescribeForLog() and every error message leave it out.
+// never logged or shown: DescribeForLog() and every error message leave it out. Settings that
+// only make sense together are checked by CheckTogether() (LoadForRun calls it), so a hosted
+// store without an address is a settings error at start.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -47,7 +55,7 @@ class SettingsError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class CloudKind { Embedded };
+enum class CloudKind { Embedded, Hosted };
 
 // Seed of the cloud version record, written when the store holds none.
 struct VersionSeed {
@@ -69,8 +77,11 @@ class Settings {
   const std::string& StoreRegion() const { return region_; }
   const std::string& V2AccountId() const { return v2_account_id_; }
   const std::string& NetTimeAddress() const { return net_time_address_; }
-  CloudKind CloudStoreKind() const { return CloudKind::Embedded; }
+  CloudKind CloudStoreKind() const { return cloud_kind_ == "hosted" ? CloudKind::Hosted : CloudKind::Embedded; }
   const std::string& CloudDatabase() const { return cloud_database_; }
+  const std::string& CloudAddress() const { return cloud_address_; }
+  const std::string& CloudAppId() const { return cloud_app_id_; }
+  int CloudTimeoutSeconds() const { return cloud_timeout_seconds_; }
   // The database file: cloud.database, taken inside `data_folder` when relative.
   std::filesystem::path CloudDatabasePath(const std::filesystem::path& data_folder) const;
   const VersionSeed& VersionRecordSeed() const { return version_seed_; }
@@ -86,6 +97,9 @@ class Settings {
   // Sets one value from its text form (`--set key=value`). Throws SettingsError for an unknown
   // key or a value of the wrong form; the message never repeats the value.
   void Set(std::string_view key, std::string_view value);
+
+  // Rules across keys (a hosted store needs its address). Throws SettingsError.
+  void CheckTogether() const;
 
   // Every key with its value, the client token replaced by "(hidden)".
   std::string DescribeForLog() const;
@@ -110,6 +124,9 @@ class Settings {
   std::string net_time_address_;
   std::string cloud_kind_;
   std::string cloud_database_;
+  std::string cloud_address_;
+  std::string cloud_app_id_;
+  int cloud_timeout_seconds_;
   VersionSeed version_seed_;
   int realname_code_;
   std::optional<std::string> accepted_checksum_;
@@ -138,7 +155,8 @@ struct CommandLine {
 // Throws SettingsError for an option without its value or a --set without "=".
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// The settings of this run: the chosen file (created when missing), then the overrides in order.
+// The settings of this run: the chosen file (created when missing), then the overrides in order,
+// then CheckTogether().
 Settings LoadForRun(const CommandLine& command_line, const std::filesystem::path& data_folder);
 
 // Process-wide settings, installed by the program at start (before any service starts) and by

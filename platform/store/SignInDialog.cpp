@@ -62,11 +62,20 @@ SignInDialog* SignInDialog::Show(Confirmed on_confirm, Cancelled on_cancel) {
   auto* dialog = root->AddComponent<SignInDialog>();
   dialog->on_confirm_ = std::move(on_confirm);
   dialog->on_cancel_ = std::move(on_cancel);
-  dialog->Build();
+  dialog->Build(false);
   return dialog;
 }
 
-void SignInDialog::Build() {
+SignInDialog* SignInDialog::ShowWithPassword(PasswordConfirmed on_confirm, Cancelled on_cancel) {
+  auto* root = engine::GameObject::Create(kRootName);
+  auto* dialog = root->AddComponent<SignInDialog>();
+  dialog->on_password_confirm_ = std::move(on_confirm);
+  dialog->on_cancel_ = std::move(on_cancel);
+  dialog->Build(true);
+  return dialog;
+}
+
+void SignInDialog::Build(bool with_password) {
   auto* root = &gameObject();
   root->AddComponent<RectTransform>();  // the page draws only objects with a rect
   root->AddComponent<Canvas>()->sortingOrder = 1000;  // above every scene canvas
@@ -75,14 +84,16 @@ void SignInDialog::Build() {
   shade->AddComponent<RectTransform>()->Fill();
   shade->AddComponent<Image>()->color = {0, 0, 0, 0.55f};
 
+  // The password row makes the box taller; everything else keeps its place from the middle.
+  const float extra = with_password ? 140.0f : 0.0f;
   auto* box = engine::GameObject::Create("Dialog", shade);
-  Rect(box, {840, 620}, {0, 0});
+  Rect(box, {840, 620 + extra}, {0, 0});
   box->AddComponent<Image>()->color = {1, 1, 1, 1};
 
-  Label(box, "Title", "账号登录", 48, {760, 100}, {0, 220});
+  Label(box, "Title", "账号登录", 48, {760, 100}, {0, 220 + extra / 2});
 
   auto* field = engine::GameObject::Create("Nickname", box);
-  Rect(field, {720, 110}, {0, 70});
+  Rect(field, {720, 110}, {0, 70 + extra / 2});
   field->AddComponent<Image>()->color = {0.93f, 0.93f, 0.93f, 1};
   nickname_ = field->AddComponent<InputField>();
   nickname_->placeholder = "请输入昵称";
@@ -94,13 +105,25 @@ void SignInDialog::Build() {
     ShowHint(problem == Problem::TooLong ? problem : Problem::None);
   });
 
-  hint_ = Label(box, "Hint", "", 40, {760, 64}, {0, -30});
+  if (with_password) {
+    auto* secret = engine::GameObject::Create("Password", box);
+    Rect(secret, {720, 110}, {0, 70 - extra / 2});
+    secret->AddComponent<Image>()->color = {0.93f, 0.93f, 0.93f, 1};
+    password_ = secret->AddComponent<InputField>();
+    password_->contentType = InputField::ContentType::Password;
+    password_->placeholder = "请输入密码";
+    password_->fontSize = 40;
+    password_->onSubmit.AddListener([this](const std::string&) { Confirm(); });
+  }
+
+  hint_ = Label(box, "Hint", "", 40, {760, 64}, {0, -30 - extra / 2});
   hint_->color = {0.85f, 0.1f, 0.1f, 1};
 
-  MakeButton(box, "Confirm", "确定", {-180, -200}, {0.2f, 0.6f, 0.95f, 1})->onClick.AddListener([this] {
-    Confirm();
+  confirm_ = MakeButton(box, "Confirm", "确定", {-180, -200 - extra / 2}, {0.2f, 0.6f, 0.95f, 1});
+  confirm_->onClick.AddListener([this] { Confirm(); });
+  MakeButton(box, "Cancel", "取消", {180, -200 - extra / 2}, {0.6f, 0.6f, 0.6f, 1})->onClick.AddListener([this] {
+    Cancel();
   });
-  MakeButton(box, "Cancel", "取消", {180, -200}, {0.6f, 0.6f, 0.6f, 1})->onClick.AddListener([this] { Cancel(); });
 }
 
 SignInDialog::Problem SignInDialog::ProblemOf(const std::string& nickname) {
@@ -112,19 +135,50 @@ SignInDialog::Problem SignInDialog::ProblemOf(const std::string& nickname) {
 }
 
 void SignInDialog::ShowHint(Problem problem) {
-  hint_->SetText(problem == Problem::Empty ? kEmptyHint : problem == Problem::TooLong ? kTooLongHint : "");
+  hint_->SetText(problem == Problem::Empty        ? kEmptyHint
+                 : problem == Problem::TooLong    ? kTooLongHint
+                 : problem == Problem::NoPassword ? kEmptyPasswordHint
+                                                  : "");
 }
 
 void SignInDialog::Confirm() {
-  if (answered_) return;
+  if (answered_ || waiting_) return;
   const std::string nickname = Trimmed(nickname_->text());
-  if (const Problem problem = ProblemOf(nickname); problem != Problem::None) {
+  Problem problem = ProblemOf(nickname);
+  if (problem == Problem::None && password_ && password_->text().empty()) problem = Problem::NoPassword;
+  if (problem != Problem::None) {
     ShowHint(problem);
+    return;
+  }
+  if (password_) {
+    SetWaiting(true);
+    if (on_password_confirm_) on_password_confirm_(nickname, password_->text());
     return;
   }
   answered_ = true;
   Finish();
   if (on_confirm_) on_confirm_(nickname);
+}
+
+void SignInDialog::SetWaiting(bool waiting) {
+  waiting_ = waiting;
+  nickname_->interactable = !waiting;
+  password_->interactable = !waiting;
+  confirm_->interactable = !waiting;
+  hint_->SetText(waiting ? kCheckingHint : "");
+}
+
+void SignInDialog::Accept() {
+  if (answered_) return;
+  answered_ = true;
+  Finish();
+}
+
+void SignInDialog::Refuse(const std::string& why) {
+  if (answered_ || !password_) return;
+  SetWaiting(false);
+  password_->SetTextWithoutNotify("");  // typed again, not kept around
+  hint_->SetText(why);
 }
 
 void SignInDialog::Cancel() {

@@ -17,6 +17,7 @@ struct State {
   bool initialised = false;
   ClientSettings settings;
   std::optional<StoreAccount> current;
+  std::string token;  // the current account's session on a shared store; secret
   engine::Ref<SignInDialog> dialog;
 };
 
@@ -36,36 +37,64 @@ std::filesystem::path SessionFile() {
   return std::filesystem::path(engine::Application::persistentDataPath()) / "store" / "session.json";
 }
 
-// The remembered account id; none when there is no session (an unreadable one is reported and
-// counts as none).
-std::optional<std::string> ReadSession() {
+struct Session {
+  std::string object_id;
+  std::string token;  // empty for local accounts
+};
+
+// The remembered account; none when there is no session (an unreadable one is reported and
+// counts as none). The report never quotes the file: it may hold a session token.
+std::optional<Session> ReadSession() {
   const auto file = SessionFile();
   if (!engine::File::Exists(file)) return std::nullopt;
   try {
-    const auto json = nlohmann::json::parse(engine::File::ReadAllText(file));
-    if (json.contains("objectId") && json["objectId"].is_string() && !json["objectId"].get<std::string>().empty())
-      return json["objectId"].get<std::string>();
+    const auto json = nlohmann::json::parse(engine::File::ReadAllText(file), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+      engine::Debug::LogWarning("store session unreadable (not a JSON object), nobody signed in");
+      return std::nullopt;
+    }
+    Session session;
+    if (json.contains("objectId") && json["objectId"].is_string()) session.object_id = json["objectId"].get<std::string>();
+    if (json.contains("sessionToken") && json["sessionToken"].is_string())
+      session.token = json["sessionToken"].get<std::string>();
+    if (!session.object_id.empty()) return session;
   } catch (const std::exception& e) {
     engine::Debug::LogWarning(std::string("store session unreadable, nobody signed in: ") + e.what());
   }
   return std::nullopt;
 }
 
-void WriteSession(const std::string& object_id) {
+void WriteSession(const Session& session) {
   const auto file = SessionFile();
   engine::Directory::CreateDirectory(file.parent_path());
-  engine::File::WriteAllText(file, nlohmann::json{{"objectId", object_id}}.dump() + "\n");
+  nlohmann::json json{{"objectId", session.object_id}};
+  if (!session.token.empty()) json["sessionToken"] = session.token;
+  engine::File::WriteAllText(file, json.dump() + "\n");  // owner-only, like every file we write
 }
 
-void SignedIn(const StoreAccount& account) {
+cloud::PasswordAccounts* PasswordAccounts() {
+  return cloud::HasCurrentStore() ? cloud::CurrentStore().Accounts() : nullptr;
+}
+
+void SignedIn(const StoreAccount& account, const std::string& token = "") {
   S().current = account;
-  cloud::CurrentStore().SetAccount(account.ObjectId());
-  WriteSession(account.ObjectId());
+  S().token = token;
+  if (auto* accounts = PasswordAccounts()) {
+    accounts->UseSession(account.ObjectId(), token);
+  } else {
+    cloud::CurrentStore().SetAccount(account.ObjectId());
+  }
+  WriteSession({account.ObjectId(), token});
 }
 
 void SignedOut() {
   S().current.reset();
-  if (cloud::HasCurrentStore()) cloud::CurrentStore().SetAccount("");
+  S().token.clear();
+  if (auto* accounts = PasswordAccounts()) {
+    accounts->UseSession("", "");
+  } else if (cloud::HasCurrentStore()) {
+    cloud::CurrentStore().SetAccount("");
+  }
   engine::File::Delete(SessionFile());
 }
 
@@ -83,6 +112,67 @@ void SignedOut() {
 engine::Task<void> Later() {
   engine::Delay next(0.0f);
   co_await next;
+}
+
+struct Credentials {
+  std::string nickname;
+  std::string password;  // secret
+};
+
+// A new nickname signs up; a taken one must match its password.
+engine::Task<cloud::AccountSession> SignUpOrLogIn(cloud::PasswordAccounts& accounts, Credentials c) {
+  try {
+    auto signing_up = accounts.SignUp(c.nickname, c.password);
+    co_return co_await signing_up;
+  } catch (const cloud::CloudError& e) {
+    if (e.store_code() != cloud::kNicknameTaken) throw;
+  }
+  auto logging_in = accounts.LogIn(c.nickname, c.password);
+  co_return co_await logging_in;
+}
+
+// The dialog with a password: it stays open through refused tries until a sign-in or a cancel.
+engine::Task<StoreAccount> LoginWithPassword(cloud::PasswordAccounts& accounts) {
+  struct Flow {
+    std::shared_ptr<engine::TaskCompletionSource<Credentials>> attempt;
+    bool cancelled = false;
+  };
+  auto flow = std::make_shared<Flow>();
+  flow->attempt = std::make_shared<engine::TaskCompletionSource<Credentials>>();
+  engine::Task<Credentials> next = flow->attempt->GetTask();
+  S().dialog = SignInDialog::ShowWithPassword(
+      [flow](const std::string& nickname, const std::string& password) {
+        flow->attempt->SetResult(Credentials{nickname, password});
+      },
+      [flow] {
+        S().dialog.reset();
+        flow->cancelled = true;
+        flow->attempt->SetException(std::make_exception_ptr(StoreError(kLoginCancelled, "用户取消登录")));
+      });
+  while (true) {
+    const Credentials tried = co_await next;
+    std::optional<cloud::AccountSession> session;
+    std::string refusal;
+    try {
+      auto asking = SignUpOrLogIn(accounts, tried);
+      session = co_await asking;
+    } catch (const cloud::CloudError& e) {
+      const bool wrong = e.code() == cloud::CloudErrorCode::AccessDenied && e.store_code() == cloud::kWrongPassword;
+      refusal = wrong ? kWrongPasswordHint : kStoreUnreachableHint;
+      if (!wrong) engine::Debug::LogWarning(std::string("store sign-in failed: ") + e.what());
+    }
+    if (flow->cancelled) throw StoreError(kLoginCancelled, "用户取消登录");  // left while the store answered
+    if (session) {
+      if (auto* d = S().dialog.get()) d->Accept();
+      S().dialog.reset();
+      StoreAccount account(session->account);
+      SignedIn(account, session->token);
+      co_return account;
+    }
+    flow->attempt = std::make_shared<engine::TaskCompletionSource<Credentials>>();
+    next = flow->attempt->GetTask();
+    if (auto* d = S().dialog.get()) d->Refuse(refusal);
+  }
 }
 
 }  // namespace
@@ -104,28 +194,35 @@ engine::Task<std::optional<StoreAccount>> StoreSdk::GetCurrentUser() {
   auto later = Later();
   co_await later;
   RequireInit();
-  const std::optional<std::string> id = ReadSession();
-  if (!id) {
+  const std::optional<Session> session = ReadSession();
+  cloud::PasswordAccounts* accounts = PasswordAccounts();
+  if (!session || (accounts && session->token.empty())) {
     S().current.reset();
     co_return std::nullopt;
   }
-  cloud::CloudQuery query(cloud::kUserClass);
-  query.WhereEqualTo(cloud::kObjectIdKey, *id);
   std::optional<cloud::CloudObject> found;
   std::exception_ptr failure;
   try {
-    auto finding = cloud::CurrentStore().First(query);
-    found = co_await finding;
+    if (accounts) {
+      // The store says whether the session still holds (it may have ended or expired).
+      auto checking = accounts->AccountOf(session->token);
+      found = co_await checking;
+    } else {
+      cloud::CloudQuery query(cloud::kUserClass);
+      query.WhereEqualTo(cloud::kObjectIdKey, session->object_id);
+      auto finding = cloud::CurrentStore().First(query);
+      found = co_await finding;
+    }
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) RethrowAsStoreError(failure);
   if (!found) {
-    SignedOut();  // the remembered account is gone
+    SignedOut();  // the remembered account or its session is gone
     co_return std::nullopt;
   }
   StoreAccount account(*found);
-  SignedIn(account);
+  SignedIn(account, session->token);
   co_return account;
 }
 
@@ -142,6 +239,11 @@ engine::Task<StoreAccount> StoreSdk::Login() {
     auto later = Later();
     co_await later;
     throw *refused;
+  }
+
+  if (auto* accounts = PasswordAccounts()) {
+    auto signing_in = LoginWithPassword(*accounts);
+    co_return co_await signing_in;
   }
 
   auto choice = std::make_shared<engine::TaskCompletionSource<std::string>>();
@@ -193,6 +295,19 @@ engine::Task<void> StoreSdk::Logout() {
   auto later = Later();
   co_await later;
   RequireInit();
+  cloud::PasswordAccounts* accounts = PasswordAccounts();
+  if (accounts && !S().token.empty()) {
+    // The session ends on the store, so the token is no use to anyone who finds it later.
+    std::string failure;
+    try {
+      auto ending = accounts->EndSession(S().token);
+      co_await ending;
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    if (!failure.empty())
+      engine::Debug::LogWarning("store sign-out: the session could not be ended on the store: " + failure);
+  }
   SignedOut();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The game-store account SDK, local: accounts are objects of the cloud store's user class
-// (cloud::kUserClass) with a "nickname" key, made on this machine by our own sign-in dialog.
+// The game-store account SDK: accounts are objects of the cloud store's user class
+// (cloud::kUserClass) with a "nickname" key, signed in through our own sign-in dialog. On the
+// embedded store they are local (a nickname is enough); on a store with password accounts
+// (ICloudStore::Accounts(), the hosted store) they have passwords and sessions.
 //
 // Rules:
 // - Init(settings) starts the SDK; every other call before it fails with StoreError
@@ -14,6 +16,15 @@
 //   lower-case hex digits); cancel, or the dialog's scene ending first, fails with
 //   kLoginCancelled (80002) and a message. A second Login() while the dialog is open fails with
 //   kLoginInProgress. A cloud store failure becomes kStoreUnavailable with the store's message.
+// - With password accounts: the dialog also asks for a password. A new nickname signs up, a
+//   taken one must match its password; a wrong one shows kWrongPasswordHint in the dialog and
+//   signs nobody in, a store that cannot be reached kStoreUnreachableHint (and one warning); the
+//   dialog stays open for another try. The session token is kept in the session file
+//   (owner-only) beside the object id and never logged; GetCurrentUser() asks the store whether
+//   the session still holds (one that does not: nobody signed in, the file is removed), and a
+//   store that cannot be asked fails it with kStoreUnavailable. Logout() ends the session on the
+//   store, then forgets it; when the store cannot be reached it is forgotten all the same, with
+//   a warning.
 // - FetchProfile(): a JSON text of the signed-in account ({"nickname":..,"objectId":..}); no
 //   secrets. Fails with kNotSignedIn when nobody is.
 // - Logout(): forgets the account (also across runs).
@@ -32,6 +43,9 @@ inline constexpr int kLoginInProgress = 80003;
 inline constexpr int kNotInitialised = 80010;
 inline constexpr int kNotSignedIn = 80011;
 inline constexpr int kStoreUnavailable = 80020;
+
+inline constexpr const char* kWrongPasswordHint = "密码错误，请重新输入";
+inline constexpr const char* kStoreUnreachableHint = "暂时无法连接账号服务器，请稍后再试";
 
 class StoreError : public std::runtime_error {
  public:

@@ -1,4 +1,5 @@
 #include "platform/settings/Settings.h"
+#include "platform/settings/ServiceAddress.h"
 
 #include <sys/stat.h>
 
@@ -95,7 +96,10 @@ TEST_F(SettingsFile, BadFilesAreReportedAndNeverOverwritten) {
       {R"({"realname": {"result_code": "500"}})", "realname.result_code must be a whole number"},
       {R"({"realname": {"result_code": 2.5}})", "whole number"},
       {R"({"cloud": {"version": {"newest": 99999999999}}})", "whole number"},
-      {R"({"cloud": {"kind": "hosted"}})", "cloud.kind"},
+      {R"({"cloud": {"kind": "shared"}})", "cloud.kind"},
+      {R"({"cloud": {"address": "http://store.example/parse"}})", "plain http is only for this machine"},
+      {R"({"cloud": {"address": "https://u:12345@store.example/"}})", "user name or password"},
+      {R"({"cloud": {"timeout_seconds": 0}})", "cloud.timeout_seconds"},
       {R"({"remake": {"accepted_checksum": "1234"}})", "exactly 8 characters"},
       {R"({"remake": {"accepted_checksum": 12345678}})", "text or null"},
   };
@@ -171,6 +175,61 @@ TEST_F(SettingsFile, RunSettingsUseTheChosenFileAndOverridesInOrderWithoutWritin
 
   const char* bad[] = {"t", "--set", "nope=1"};
   EXPECT_THROW(LoadForRun(ParseCommandLine(std::size(bad), bad), dir_ / "data"), SettingsError);
+}
+
+TEST_F(SettingsFile, AHostedStoreNeedsItsAddressWhichTheCommandLineMayGive) {
+  const fs::path file = dir_ / "s.json";
+  Write(file, R"({"cloud": {"kind": "hosted"}})");
+  const char* alone[] = {"t", "--settings", file.c_str()};
+  try {
+    LoadForRun(ParseCommandLine(std::size(alone), alone), dir_);
+    ADD_FAILURE() << "no error";
+  } catch (const SettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find("cloud.address is empty"), std::string::npos) << e.what();
+  }
+  const char* given[] = {"t", "--settings", file.c_str(), "--set", "cloud.address=http://127.0.0.1:1337/parse"};
+  const Settings s = LoadForRun(ParseCommandLine(std::size(given), given), dir_);
+  EXPECT_EQ(s.CloudStoreKind(), CloudKind::Hosted);
+  EXPECT_EQ(s.CloudAddress(), "http://127.0.0.1:1337/parse");
+  EXPECT_EQ(s.CloudAppId(), "tindrel");
+  EXPECT_EQ(s.CloudTimeoutSeconds(), 5);
+  EXPECT_EQ(Settings().CloudStoreKind(), CloudKind::Embedded);
+}
+
+TEST(ServiceAddresses, HttpsAnywherePlainHttpOnlyToThisMachine) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* origin;
+    const char* base_path;
+  };
+  const Case cases[] = {
+      {"https://store.example.com/parse", true, "https://store.example.com:443", "/parse"},
+      {"https://store.example.com:8443/", true, "https://store.example.com:8443", ""},
+      {"http://127.0.0.1:1337/parse/", true, "http://127.0.0.1:1337", "/parse"},
+      {"http://localhost/parse", true, "http://localhost:80", "/parse"},
+      {"http://[::1]:9/p", true, "http://[::1]:9", "/p"},
+      {"http://127.0.0.2/parse", false, "", ""},
+      {"http://store.example.com/parse", false, "", ""},
+      {"ftp://127.0.0.1/", false, "", ""},
+      {"https:///parse", false, "", ""},
+      {"https://host:0/", false, "", ""},
+      {"https://host:99999/", false, "", ""},
+      {"https://host/parse?x=1", false, "", ""},
+      {"https://host/pa rse", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string problem;
+    const auto a = ParseServiceAddress(c.text, &problem);
+    ASSERT_EQ(a.has_value(), c.ok) << problem;
+    if (!a) {
+      EXPECT_FALSE(problem.empty());
+      continue;
+    }
+    EXPECT_EQ(a->Origin(), c.origin);
+    EXPECT_EQ(a->base_path, c.base_path);
+  }
 }
 
 TEST(SettingsLog, DescribesEveryKeyButNeverTheToken) {
