@@ -11,15 +11,15 @@
 //   already made (their completions are posted; a finished engine drops them), then stops.
 // - Each request counts as a background job of the engine, so quitting waits for saves in flight.
 #include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/cloud/DatabaseStore.h"
+#include "platform/cloud/WorkerThread.h"
 
 namespace platform::cloud {
 
@@ -44,19 +44,15 @@ class EmbeddedCloudStore : public DatabaseStore {
   engine::Task<SaveResult> RunSave(std::string what, SaveWork work) override;
 
  private:
-  using Job = std::function<void(SqliteObjectStore&)>;
-  void Enqueue(Job job);
-  void Run();
+  std::unique_ptr<SqliteObjectStore> Open();
 
   Options options_;
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> jobs_;
-  bool stopping_ = false;
+  std::condition_variable opened_signal_;
   bool opened_ = false;
   std::string problem_;
   std::string notice_;
-  std::thread worker_;
+  std::unique_ptr<WorkerThread<SqliteObjectStore>> worker_;  // last: stops before the rest goes
 };
 
 }  // namespace platform::cloud
