@@ -165,7 +165,7 @@ case $command in
     printf 'url=%s\napp_id=%s\ndata_dir=%s\npg_port=%s\n' "$url" "$(config_value appId)" "$data" "$pg_port" \
       >"$data/server.env.tmp"
     mv "$data/server.env.tmp" "$data/server.env"
-    echo "--cloud.kind=hosted --cloud.address=$url"
+    echo "--set cloud.kind=hosted --set cloud.address=$url"
     ;;
   stop) stop_all ;;
   status)

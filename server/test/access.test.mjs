@@ -3,6 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { request as httpRequest } from 'node:http';
 import { join } from 'node:path';
 import { client, ownerView, storeEnv } from './store.mjs';
 
@@ -25,6 +26,20 @@ async function createRecord(className, owner) {
   });
   assert.equal(status, 201, JSON.stringify(body));
   return body.objectId;
+}
+
+// One request on a connection of its own.
+function requestAlone(method, path, session) {
+  return new Promise((resolve, reject) => {
+    const headers = { 'X-Parse-Application-Id': storeEnv.app_id, 'X-Parse-Session-Token': session };
+    const call = httpRequest(`${storeEnv.url}${path}`, { method, headers, agent: false }, (response) => {
+      let text = '';
+      response.on('data', (chunk) => { text += chunk; });
+      response.on('end', () => resolve({ status: response.statusCode, body: JSON.parse(text) }));
+    });
+    call.on('error', reject);
+    call.end();
+  });
 }
 
 function assertRefused(answer, what) {
@@ -172,7 +187,6 @@ test('players cannot add classes or keys, nor reach other accounts', async () =>
     ['a new class', 'POST', '/classes/Cheat', { x: 1 }],
     ['a new key', 'PUT', `/classes/Tindrel1EX/${id}`, { Gold: 1e9 }],
     ['a wrong type', 'PUT', `/classes/Tindrel1EX/${id}`, { Population: 'many' }],
-    ['the schema', 'GET', '/schemas', undefined],
     ['the account list', 'GET', '/users', undefined],
     ['another account', 'GET', `/users/${other.id}`, undefined],
     ['another account changed', 'PUT', `/users/${other.id}`, { nickname: 'taken' }],
@@ -188,6 +202,8 @@ test('players cannot add classes or keys, nor reach other accounts', async () =>
     }
     assertRefused(answer, what);
   }
+  // Parse Server drops the connection after refusing a master-key route, so this one goes alone.
+  assertRefused(await requestAlone('GET', '/schemas', player.session), 'the schema');
   const me = await store.request('GET', '/users/me', { session: other.session });
   assert.equal(me.body.nickname, other.nickname);
   assert.deepEqual(Object.keys((await ownerView(store, 'Tindrel1EX', id, player))).includes('Gold'), false);

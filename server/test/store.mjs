@@ -16,9 +16,14 @@ export function client(url = storeEnv.url) {
     const headers = { 'X-Parse-Application-Id': storeEnv.app_id };
     if (session) headers['X-Parse-Session-Token'] = session;
     if (body !== undefined) headers['Content-Type'] = 'application/json';
-    const response = await fetch(address, {
-      method, headers, body: body === undefined ? undefined : JSON.stringify(body),
-    });
+    let response;
+    try {
+      response = await fetch(address, {
+        method, headers, body: body === undefined ? undefined : JSON.stringify(body),
+      });
+    } catch (error) {
+      throw new Error(`${method} ${path}: ${error.cause?.code ?? ''} ${error.cause?.message ?? error.message}`);
+    }
     return { status: response.status, body: await response.json() };
   }
   return {

@@ -51,7 +51,7 @@ test('a record saved through one server is read, ranked and updated through the 
   assert.notEqual(secondUrl, storeEnv.url);
 
   const player = await first.signUp('scale');
-  const top = 1e9 + Math.floor(Math.random() * 1e6);  // above every other test's record
+  const top = Date.now() * 1000;  // above every record of this and earlier runs
   const created = await first.request('POST', '/classes/Tindrel1EX', {
     session: player.session,
     body: { UserID: player.id, UserName: player.nickname, Population: top, LinkTimes: 1, Version: 40, Error: 0 },
