@@ -8,6 +8,7 @@
 # ones unless TINDREL_PG_PORT / TINDREL_PARSE_PORT say. DATA_DIR/server.env tells clients where
 # the store is; DATA_DIR/config.json (owner only) holds the keys, made at the first start.
 # PostgreSQL refuses to run as root: as root the database runs as the system user "postgres".
+# TINDREL_CLOUD_TEST_CLASSES=1 (test stores only) adds the class the clients' rule suites use.
 set -euo pipefail
 umask 077
 
@@ -119,8 +120,10 @@ start_parse() {
   while :; do
     port=${TINDREL_PARSE_PORT:-$(free_port)}
     rm -f "$ready"
+    local extra=()
+    [[ "${TINDREL_CLOUD_TEST_CLASSES:-}" != 1 ]] || extra=(--test-classes)
     (cd "$server" && exec setsid node src/start.mjs "$data" --port "$port" --pg-port "$pg_port" --seed \
-        --ready-file "$ready" >>"$data/parse.log" 2>&1 9>&-) &
+        --ready-file "$ready" "${extra[@]}" >>"$data/parse.log" 2>&1 9>&-) &
     pid=$!
     echo "$pid" >"$data/parse.pid"
     for _ in $(seq 600); do

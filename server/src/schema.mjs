@@ -95,6 +95,19 @@ export const definitions = [
   },
 ];
 
+// Only for the test fixture's store: a class the clients' own rule suites use with keys of their
+// choosing, written by its owner only like a player's record. Parse's defined schemas never let
+// clients add keys, so this class is made apart from them (start.mjs).
+export const TEST_CLASS = {
+  className: 'RuleTest',
+  fields: { [OWNER_KEY]: owner },
+  classLevelPermissions: {
+    ...playerRecordPermissions,
+    addField: { '*': true },  // still only by those who may create or update: signed-in accounts
+    protectedFields: { '*': [OWNER_KEY], [`userField:${OWNER_KEY}`]: [OWNER_KEY] },
+  },
+};
+
 export const schema = {
   definitions,
   lockSchemas: true,

@@ -1,14 +1,16 @@
 // Starts one Parse Server process of the store in DATA_DIR, on 127.0.0.1 only.
-// Usage: node src/start.mjs DATA_DIR --port N --pg-port N [--seed] [--ready-file FILE]
+// Usage: node src/start.mjs DATA_DIR --port N --pg-port N [--seed] [--ready-file FILE] [--test-classes]
+// With --test-classes it also serves the class the clients' rule suites use (test stores only).
 // Prints "ready URL" on its standard output once it answers, and makes the --ready-file if given. With --seed it makes the version
 // record when the store holds none. Several processes may serve one database.
 import { writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { join, resolve } from 'node:path';
 import ParseServerModule from 'parse-server';
+import ParseConfigModule from 'parse-server/lib/Config.js';
 
 import { databaseUri, readConfig } from './config.mjs';
-import { schema } from './schema.mjs';
+import { schema, TEST_CLASS } from './schema.mjs';
 import { defineTriggers } from './triggers.mjs';
 import { seedVersionRecord } from './version-record.mjs';
 
@@ -19,6 +21,7 @@ const { positionals, values } = parseArgs({
     'pg-port': { type: 'string' },
     seed: { type: 'boolean', default: false },
     'ready-file': { type: 'string' },
+    'test-classes': { type: 'boolean', default: false },
   },
 });
 if (positionals.length !== 1 || !values.port || !values['pg-port']) {
@@ -30,8 +33,10 @@ const config = readConfig(dataDir);
 const host = '127.0.0.1';
 const port = Number(values.port);
 const serverURL = `http://${host}:${port}/parse`;
+const testClasses = values['test-classes'];
 
 const { ParseServer } = ParseServerModule;
+const ParseConfig = ParseConfigModule.default ?? ParseConfigModule;
 const server = new ParseServer({
   appId: config.appId,
   masterKey: config.masterKey,
@@ -42,7 +47,7 @@ const server = new ParseServer({
   port,
   host,
   mountPath: '/parse',
-  cloud: () => defineTriggers(global.Parse),
+  cloud: () => defineTriggers(global.Parse, { testClasses }),
   schema,
   allowClientClassCreation: false,
   enableAnonymousUsers: false,
@@ -57,8 +62,19 @@ const server = new ParseServer({
   mountPlayground: false,
 });
 
+async function openTestClass() {
+  const { className, fields, classLevelPermissions } = TEST_CLASS;
+  const schemas = await ParseConfig.get(config.appId).database.loadSchema({ clearCache: true });
+  if (await schemas.hasClass(className)) {
+    await schemas.setPermissions(className, classLevelPermissions, (await schemas.getOneSchema(className)).fields);
+  } else {
+    await schemas.addClassIfNotExists(className, fields, classLevelPermissions);
+  }
+}
+
 async function main() {
   await server.startApp({ port, host, mountPath: '/parse' });
+  if (testClasses) await openTestClass();
   server.server.on('error', (error) => {
     console.error(`Parse Server: ${error.message}`);
     process.exit(1);

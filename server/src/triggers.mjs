@@ -4,7 +4,7 @@
 // - A player cannot lower "Error" (the error mark the maintainers set) or "Version" (the data
 //   version that bars older clients from saving over newer saves).
 // The master key (the maintainers' tool) passes every rule.
-import { OWNER_KEY } from './schema.mjs';
+import { OWNER_KEY, TEST_CLASS } from './schema.mjs';
 
 const PLAYER_CLASSES = ['Tindrel1EX', 'Tindrel1'];
 const NEVER_LOWERED = { Tindrel1EX: ['Error', 'Version'], Tindrel1: ['Version'] };
@@ -21,11 +21,21 @@ function numberOrZero(value) {
   return typeof value === 'number' && Number.isFinite(value) ? value : 0;
 }
 
+function requireUser(Parse, request) {
+  if (!request.user) throw new Parse.Error(Parse.Error.SESSION_MISSING, 'a signed-in account is required');
+}
+
+// Only the owner can write an existing record (its ACL), so the owner is the user either way.
+function keepOwned(Parse, { object, user }) {
+  object.set(OWNER_KEY, user);
+  object.setACL(ownerAcl(Parse, user));
+}
+
 function guardPlayerRecord(Parse, request) {
   if (request.master) return;
+  requireUser(Parse, request);
   const { user, object, original } = request;
   const forbidden = (message) => new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, message);
-  if (!user) throw new Parse.Error(Parse.Error.SESSION_MISSING, 'a signed-in account is required');
 
   const userId = object.get('UserID');
   if (!original) {
@@ -43,13 +53,18 @@ function guardPlayerRecord(Parse, request) {
       }
     }
   }
-  // Only the owner can write an existing record (its ACL), so the owner is the user either way.
-  object.set(OWNER_KEY, user);
-  object.setACL(ownerAcl(Parse, user));
+  keepOwned(Parse, request);
 }
 
-export function defineTriggers(Parse) {
+export function defineTriggers(Parse, { testClasses = false } = {}) {
   for (const className of PLAYER_CLASSES) {
     Parse.Cloud.beforeSave(className, (request) => guardPlayerRecord(Parse, request));
+  }
+  if (testClasses) {
+    Parse.Cloud.beforeSave(TEST_CLASS.className, (request) => {
+      if (request.master) return;
+      requireUser(Parse, request);
+      keepOwned(Parse, request);
+    });
   }
 }

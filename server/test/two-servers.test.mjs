@@ -58,10 +58,14 @@ test('a record saved through one server is read, ranked and updated through the 
   });
   assert.equal(created.status, 201, JSON.stringify(created.body));
 
-  // The session made through the first server is good on the second.
+  // The session made through the first server is good on the second. The ranking as the game's
+  // client asks it (records without "Population" would sort first in PostgreSQL's descending order).
   const ranking = await other.find('Tindrel1EX', player.session, {
-    where: { Version: { $gt: 30 }, Error: { $nin: [1, 2] } },
-    order: '-Population', limit: 3, keys: 'UserName,Population,TotalArea,LinkTimes,Days,Version',
+    where: {
+      Version: { $gt: 30 }, Population: { $exists: true },
+      $or: [{ Error: { $nin: [1, 2] } }, { Error: { $exists: false } }],
+    },
+    order: '-Population,createdAt', limit: 3, keys: 'UserName,Population,TotalArea,LinkTimes,Days,Version',
   });
   assert.equal(ranking.status, 200, JSON.stringify(ranking.body));
   assert.equal(ranking.body.results[0].UserName, player.nickname);
