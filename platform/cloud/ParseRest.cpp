@@ -127,24 +127,39 @@ json Where(const std::vector<Condition>& conditions, const std::optional<Presenc
     for (const auto& [o, _] : clauses) repeated = repeated || o == op;
     clauses.emplace_back(op, std::move(operand));
   };
-  for (const Condition& c : conditions) add(c.key, OperatorOf(c.op), OperandOf(c, utc_offset));
+  // The store's "$nin" leaves out objects lacking the key; ours keep them.
+  std::vector<json> either;
+  for (const Condition& c : conditions) {
+    if (c.op == Condition::Op::NotContainedIn) {
+      either.push_back(json::array({json{{c.key, {{"$nin", OperandOf(c, utc_offset)}}}},
+                                    json{{c.key, {{"$exists", false}}}}}));
+    } else {
+      add(c.key, OperatorOf(c.op), OperandOf(c, utc_offset));
+    }
+  }
   if (presence) add(presence->key, "$exists", presence->present);
 
+  json where = json::object();
   if (repeated) {
     json all = json::array();
     for (const auto& [key, clauses] : by_key)
       for (const auto& [op, operand] : clauses) all.push_back({{key, {{op, operand}}}});
-    return {{"$and", all}};
-  }
-  json where = json::object();
-  for (const auto& [key, clauses] : by_key) {
-    if (clauses.size() == 1 && clauses[0].first == "$eq") {
-      where[key] = clauses[0].second;
-      continue;
+    where["$and"] = std::move(all);
+  } else {
+    for (const auto& [key, clauses] : by_key) {
+      if (clauses.size() == 1 && clauses[0].first == "$eq") {
+        where[key] = clauses[0].second;
+        continue;
+      }
+      json ops = json::object();
+      for (const auto& [op, operand] : clauses) ops[op] = operand;
+      where[key] = std::move(ops);
     }
-    json ops = json::object();
-    for (const auto& [op, operand] : clauses) ops[op] = operand;
-    where[key] = std::move(ops);
+  }
+  if (either.size() == 1 && !where.contains("$and")) {
+    where["$or"] = std::move(either[0]);
+  } else {
+    for (json& alternatives : either) where["$and"].push_back({{"$or", std::move(alternatives)}});
   }
   return where;
 }
@@ -211,8 +226,10 @@ CloudError ErrorOfAnswer(int http_status, const std::string& body, const std::st
                            (code ? " (code " + std::to_string(code) + ")" : " (HTTP " + std::to_string(http_status) + ")");
   CloudErrorCode kind;
   switch (code) {
-    case 101:  // object not found: on an update, the ACL does not let this account write it
-      kind = updating ? CloudErrorCode::AccessDenied : CloudErrorCode::NotFound;
+    case 101:  // object not found: on an update, the ACL does not let this account write it;
+               // a class that needs a signed-in account says "Permission denied" with it too
+      kind = updating || message.starts_with("Permission denied") ? CloudErrorCode::AccessDenied
+                                                                   : CloudErrorCode::NotFound;
       break;
     case 119:  // operation forbidden
     case 141:  // refused by a server trigger

@@ -15,7 +15,9 @@
 //   ACL "its account writes, everybody reads". The answer's keys besides the meta keys are what
 //   the store computed (the new totals of increments, values a server trigger changed).
 // - Conditions: equality as the value (or "$eq" beside other operators of the key), "$gt",
-//   "$nin", "$exists"; when one operator comes twice for a key, the clauses are joined by "$and".
+//   "$exists"; when one operator comes twice for a key, the clauses are joined by "$and".
+//   Not-contained-in is {"$or":[{key:{"$nin":[..]}},{key:{"$exists":false}}]}: the store's own
+//   "$nin" would leave out the objects lacking the key, which the game's rule keeps.
 // - Class names and object ids go into the request path and must be letters, digits and "_";
 //   anything else is refused (BadRequest) before a request is made.
 #include <cstdint>

@@ -9,15 +9,14 @@
 #include "platform/cloud/ConfiguredStore.h"
 #include "platform/cloud/EmbeddedCloudStore.h"
 #include "platform/cloud/FakeCloudStore.h"
+#include "store_rules.h"
 
 namespace fs = std::filesystem;
 using namespace platform::cloud;
+using namespace store_rules;
 using engine::Task;
 
 namespace {
-
-const std::string kAlice = "a00000000000000000000001";
-const std::string kBob = "b00000000000000000000002";
 
 // Steps frames until the task has finished (the embedded store answers from its worker).
 template <class T>
@@ -30,102 +29,9 @@ T Await(engine::testing::EngineHarness& h, Task<T>& task) {
   return task.Result();
 }
 
-enum class Kind { Embedded, Fake };
+const std::string kAlice = "a00000000000000000000001";
 
-class Stores : public ::testing::TestWithParam<Kind> {
- protected:
-  void SetUp() override {
-    const auto seeds = std::vector<SeedObject>{VersionRecordSeed(35, 35, 35, 10)};
-    if (GetParam() == Kind::Embedded) {
-      store_ = std::make_shared<EmbeddedCloudStore>(
-          EmbeddedCloudStore::Options{harness_.dataPath() / "cloud.sqlite3", seeds, nullptr});
-    } else {
-      store_ = std::make_shared<FakeCloudStore>(seeds);
-    }
-    InstallStore(store_);
-  }
-  void TearDown() override { InstallStore(nullptr); }
-
-  engine::testing::EngineHarness harness_;
-  std::shared_ptr<ICloudStore> store_;
-};
-
-// The player-record steps the game runs: find or create, then update with an increment.
-Task<std::string> FindOrCreate(std::string account, std::vector<std::string>* steps) {
-  const auto main = std::this_thread::get_id();
-  // Locals only under co_await (GCC 12, see engine/Task.h).
-  CloudQuery query("Tindrel1EX");
-  query.WhereEqualTo("UserID", account);
-  auto finding = query.First();
-  std::optional<CloudObject> mine = co_await finding;
-  steps->push_back(std::this_thread::get_id() == main ? "found on main" : "found ELSEWHERE");
-  if (!mine) {
-    CloudObject created("Tindrel1EX");
-    created.Set("UserID", account);
-    created.Set("LinkTimes", 1);
-    auto saving = Save(created);
-    co_await saving;
-    steps->push_back("created " + created.ObjectId());
-    co_return "created";
-  }
-  mine->Increment("LinkTimes", 2);
-  auto saving = Save(*mine);
-  co_await saving;
-  steps->push_back("updated to " + std::to_string(mine->Get<int>("LinkTimes")));
-  co_return "updated";
-}
-
-TEST_P(Stores, RequestsCompleteLaterOnTheMainThread) {
-  store_->SetAccount(kAlice);
-  std::vector<std::string> steps;
-  Task<std::string> first = FindOrCreate(kAlice, &steps);
-  EXPECT_FALSE(first.IsCompleted());  // never inside the call
-  EXPECT_TRUE(steps.empty());
-  EXPECT_EQ(Await(harness_, first), "created");
-  ASSERT_EQ(steps.size(), 2u);
-  EXPECT_EQ(steps[0], "found on main");
-
-  Task<std::string> second = FindOrCreate(kAlice, &steps);
-  EXPECT_EQ(Await(harness_, second), "updated");
-  EXPECT_EQ(steps.back(), "updated to 3");
-}
-
-TEST_P(Stores, SavingAnotherAccountsObjectFailsTheAwaitingOperation) {
-  store_->SetAccount(kAlice);
-  std::vector<std::string> steps;
-  Task<std::string> made = FindOrCreate(kAlice, &steps);
-  Await(harness_, made);
-
-  store_->SetAccount(kBob);
-  auto steal = []() -> Task<std::string> {
-    CloudQuery query("Tindrel1EX");
-    auto finding = query.First();
-    std::optional<CloudObject> o = co_await finding;
-    o->Set("UserName", "bob was here");
-    auto saving = Save(*o);
-    try {
-      co_await saving;
-    } catch (const CloudError& e) {
-      co_return std::to_string(static_cast<int>(e.code())) + " pending " +
-          std::to_string(o->Pending().sets.size());
-    }
-    co_return "saved";
-  };
-  Task<std::string> t = steal();
-  EXPECT_EQ(Await(harness_, t), "403 pending 1");  // refused, and the change is kept for a retry
-}
-
-TEST_P(Stores, TheVersionRecordIsThere) {
-  CloudQuery query("VersionController");
-  Task<std::optional<CloudObject>> t = query.First();
-  auto record = Await(harness_, t);
-  ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->Get<int>("Tindrel1EXVersion"), 35);
-  EXPECT_EQ(record->Get<int>("PaihangNums"), 10);
-}
-
-INSTANTIATE_TEST_SUITE_P(EmbeddedAndFake, Stores, ::testing::Values(Kind::Embedded, Kind::Fake),
-                         [](const auto& info) { return info.param == Kind::Embedded ? "Embedded" : "Fake"; });
+INSTANTIATE_TEST_SUITE_P(EmbeddedAndFake, Stores, ::testing::Values(Kind::Embedded, Kind::Fake), KindName);
 
 TEST(EmbeddedStore, ADamagedFileIsReplacedByAFreshStoreWithAWarningAndANotice) {
   engine::testing::EngineHarness h;

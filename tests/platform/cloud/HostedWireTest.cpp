@@ -140,7 +140,7 @@ TEST_F(HostedWire, ARankingQueryCarriesItsConditionsAndTheAnswerReadsAsTheOtherS
                          {{"objectId", "A1"}, {"UserName", "甲"}, {"Population", 40}, {"Version", nullptr}}}}};
   const json lacking = {{"results", {{{"objectId", "C1"}, {"UserName", "丙"}}}}};
   parse_.Answer([&](const httplib::Request& req, httplib::Response& res) {
-    const bool second = req.get_param_value("where").find("\"$exists\":false") != std::string::npos;
+    const bool second = req.get_param_value("where").find("\"Population\":{\"$exists\":false}") != std::string::npos;
     res.set_content((second ? lacking : having).dump(), "application/json");
   });
   CloudQuery query("Tindrel1EX");
@@ -161,8 +161,10 @@ TEST_F(HostedWire, ARankingQueryCarriesItsConditionsAndTheAnswerReadsAsTheOtherS
     auto it = s.params.find(k);
     return it == s.params.end() ? std::string("(none)") : it->second;
   };
+  // The store's own "$nin" would drop records lacking "Error"; the game's rule keeps them.
   EXPECT_EQ(json::parse(param(seen[0], "where")),
-            json::parse(R"({"Version":{"$gt":34},"Error":{"$nin":[1,2]},"Population":{"$exists":true}})"));
+            json::parse(R"({"Version":{"$gt":34},"Population":{"$exists":true},
+                            "$or":[{"Error":{"$nin":[1,2]}},{"Error":{"$exists":false}}]})"));
   EXPECT_EQ(param(seen[0], "order"), "-Population,createdAt");
   EXPECT_EQ(param(seen[0], "limit"), "3");
   EXPECT_EQ(param(seen[0], "keys"), "objectId,UserName,Population,Days,Version");
