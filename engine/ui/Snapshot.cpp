@@ -161,8 +161,9 @@ void AppendNodeJson(std::string& out, const UiNode& n) {
     if (n.hasImage) m.Colour("img", n.image);
     if (n.faded) m.Bool("fade", true);
     if (!n.raycast) m.Bool("nohit", true);
-    if (n.hasText) {
-        m.String("t", n.text);
+    // A password field's text stays in the program, but the page still draws its dots at its size.
+    if (n.hasText || n.password) {
+        if (n.hasText) m.String("t", n.text);
         m.Bool("rich", n.rich);
         m.Number("fs", n.fontSize);
         m.Colour("tc", n.textColor);

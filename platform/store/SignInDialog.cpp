@@ -177,7 +177,6 @@ void SignInDialog::Accept() {
 void SignInDialog::Refuse(const std::string& why) {
   if (answered_ || !password_) return;
   SetWaiting(false);
-  password_->SetTextWithoutNotify("");  // typed again, not kept around
   hint_->SetText(why);
 }
 

@@ -21,7 +21,8 @@
 // - With a password (ShowWithPassword, for accounts kept by a shared store): confirm also needs a
 //   password ("密码不能为空"), then calls on_confirm with both and waits, showing "正在登录…"
 //   with the fields and the confirm button shut, until the caller answers: Accept() closes it,
-//   Refuse(text) shows the text, empties the password and lets the player try again. Cancel
+//   Refuse(text) shows the text and lets the player try again (the password stays as typed: the
+//   page keeps what the player typed in a password field and is never told its text). Cancel
 //   stays open while it waits. The password field is a password field: the page draws dots and
 //   its text never goes into the page's UI tree.
 #include <functional>

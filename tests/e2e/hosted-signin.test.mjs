@@ -95,7 +95,6 @@ test('after signing out, a wrong password is refused in the dialog and the right
   await page.waitForSelector(sel(dialog + '/Password') + ' input');
   await tryPassword(password + 'x');
   await waitText(dialog + '/Hint', '密码错误，请重新输入');
-  assert.equal(await page.locator(sel(dialog + '/Password') + ' input').inputValue(), '');
   assert.equal(await page.locator(sel('Canvas/MainPanel/TapLogout')).count(), 0);
   await readAtBothSizes('hosted-wrong-password', 'StoreSignIn');
   await tryPassword(password);
@@ -103,5 +102,7 @@ test('after signing out, a wrong password is refused in the dialog and the right
   for (const text of [game.log(), consoleLines.join('\n')]) {
     assert.ok(!text.includes(password), 'the password is in no log');
   }
+  // The real-name check follows, then the way in opens.
+  await page.waitForFunction(() => window.tindrel.node('Canvas/MainPanel/BtnEnter')?.ia === true);
   await readAtBothSizes('hosted-launcher');
 });

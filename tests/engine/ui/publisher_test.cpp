@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Snapshot.h"
 #include "engine/ui/UiPublisher.h"
 
 using namespace engine::ui;
@@ -53,6 +54,11 @@ TEST_F(PublisherTest, PublishesActiveObjectsWithTheirKindsAndStates) {
     // A password never leaves the program; the page keeps what the player typed.
     EXPECT_TRUE(n.at("Canvas/Secret").password);
     EXPECT_EQ(n.at("Canvas/Secret").text, "");
+    std::string json;
+    AppendNodeJson(json, n.at("Canvas/Secret"));
+    EXPECT_EQ(json.find("hunter2"), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"t\":"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"fs\":30"), std::string::npos) << json;  // drawn at its own size
     EXPECT_EQ(n.at("Canvas/Input").placeholder, "名字");
 }
 

@@ -200,7 +200,6 @@ TEST_F(PasswordSignIn, AWrongPasswordIsSaidInTheDialogAndSignsNobodyInUntilTheRi
   harness_.Step(5);
   EXPECT_FALSE(login.IsCompleted());
   EXPECT_EQ(ui_.Label(kDialog + "/Hint"), kWrongPasswordHint);
-  EXPECT_EQ(harness_.Get<engine::ui::InputField>(kDialog + "/Password").text(), "");
   EXPECT_TRUE(ui_.Interactable(kDialog + "/Confirm"));
   EXPECT_EQ(accounts().in_use.first, "");  // nobody signed in
   EXPECT_FALSE(engine::File::Exists(SessionFile()));
