@@ -27,6 +27,7 @@ class HostedCloudStore::Connection {
     client_.set_read_timeout(options.timeout_seconds, 0);
     client_.set_write_timeout(options.timeout_seconds, 0);
     client_.set_keep_alive(true);
+    client_.set_tcp_nodelay(true);  // a request's body follows its head at once, not 40 ms later
     client_.set_follow_location(false);
     if (options.address.secure) client_.enable_server_certificate_verification(true);
   }
