@@ -52,15 +52,27 @@ config_value() {  # config_value database.password
     "$data/config.json" "$1"
 }
 
-pg_running_port() {  # the port of a running cluster, or nothing
-  as_db "$pg_bin/pg_ctl" status -D "$pg" >/dev/null 2>&1 || return 0
-  sed -n 4p "$pg/postmaster.pid"
+alive() {  # a live process, not a zombie left by a killed server that nobody reaped
+  [[ "$1" =~ ^[0-9]+$ && -e "/proc/$1" ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
+pg_running_port() {  # the port of our running cluster, or nothing; a stale lock file is removed
+  [[ -f "$pg/postmaster.pid" ]] || return 0
+  local pid port
+  pid=$(as_db head -1 "$pg/postmaster.pid")
+  port=$(as_db sed -n 4p "$pg/postmaster.pid")
+  if ! alive "$pid"; then
+    as_db rm -f "$pg/postmaster.pid"
+    return 0
+  fi
+  "$pg_bin/pg_isready" -q -h 127.0.0.1 -p "$port" -t 10 && echo "$port"
+  return 0
 }
 
 parse_pid() {  # the pid of our running Parse Server, or nothing (a stale pid file is ignored)
   local pid
   pid=$(cat "$data/parse.pid" 2>/dev/null) || return 0
-  [[ "$pid" =~ ^[0-9]+$ ]] && tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF "src/start.mjs $data " && echo "$pid"
+  alive "$pid" && tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF "src/start.mjs $data " && echo "$pid"
   return 0
 }
 

@@ -1,5 +1,6 @@
 // Fills the store in DATA_DIR with N made-up remake player records ("Tindrel1EX"), straight into
-// PostgreSQL, for benchmarks of the ranking query. Running it again with the same N adds nothing;
+// PostgreSQL, for benchmarks of the ranking query. Their values spread as the embedded store's
+// benchmark spreads them: versions 28 to 36, error marks 0 (six in ten), 1 or 2, or none. Running it again with the same N adds nothing;
 // --remove takes the made-up records out again. Records are readable by all, writable by no player.
 //   node tools/seed-players.mjs DATA_DIR N
 //   node tools/seed-players.mjs DATA_DIR --remove
@@ -22,8 +23,9 @@ const seed = `
 INSERT INTO "Tindrel1EX" ("objectId", "createdAt", "updatedAt", "UserID", "UserName", "Population",
                           "LinkTimes", "Days", "Version", "TotalArea", "Error", "_rperm", "_wperm")
 SELECT 's' || lpad(to_hex(n), 9, '0'), now(), now(), 'seed-' || n, '玩家' || n,
-       (n * 7919) % 200000, 1 + n % 97, 1 + n % 90, 31 + n % 6, (n * 104729) % 500000,
-       CASE WHEN n % 40 = 0 THEN 1 WHEN n % 997 = 0 THEN 2 ELSE 0 END, '{*}', '{}'
+       (n * 7919) % 200000, n % 500, n % 300, 28 + (n * 31) % 9, (n * 104729) % 5000000,
+       CASE WHEN (n * 17) % 10 < 6 THEN 0 WHEN (n * 17) % 10 < 8 THEN 1 + (n * 17) % 10 % 2 END,
+       '{*}', '{}'
 FROM generate_series(1::bigint, :count) AS n
 ON CONFLICT ("objectId") DO NOTHING;
 ANALYZE "Tindrel1EX";

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# scripts/cloud-server.sh on a store of its own: a second start reuses the running store, a start
+# after both servers were killed (stale pid files, a lock file left by PostgreSQL) brings the same
+# data back, stop ends both servers. Usage: cloud_server_script_test.sh REPO DATA_DIR
+set -euo pipefail
+repo=$1 data=$2
+script="$repo/scripts/cloud-server.sh"
+fail() { echo "FAILED: $*" >&2; "$script" stop "$data" >/dev/null 2>&1 || true; exit 1; }
+url_of() { sed -n 's/^url=//p' "$data/server.env"; }
+answers() { node -e 'fetch(process.argv[1] + "/health").then(r => r.json()).then(j => process.exit(j.status === "ok" ? 0 : 1), () => process.exit(1))' "$1"; }
+records() {  # the number of version records, seen with the master key through the admin tool's config
+  node --input-type=module -e '
+    import { readConfig } from "'"$repo"'/server/src/config.mjs";
+    import { masterHeaders } from "'"$repo"'/server/src/version-record.mjs";
+    const config = readConfig(process.argv[1]);
+    const r = await fetch(process.argv[2] + "/classes/VersionController", { headers: masterHeaders(config) });
+    console.log((await r.json()).results.length);' "$data" "$(url_of)"
+}
+
+"$script" stop "$data" >/dev/null 2>&1 || true
+printed=$("$script" start "$data")
+url=$(url_of)
+[[ "$printed" == "--set cloud.kind=hosted --set cloud.address=$url" ]] || fail "start printed: $printed"
+[[ "$url" =~ ^http://127\.0\.0\.1:[0-9]+/parse$ ]] || fail "server.env url: $url"
+answers "$url" || fail "the store does not answer"
+grep -q '^app_id=tindrel$' "$data/server.env" || fail "server.env has no app_id"
+[[ $(stat -c %a "$data/config.json") == 600 ]] || fail "config.json is not owner-only"
+[[ $(records) == 1 ]] || fail "the first start did not seed one version record"
+
+[[ $("$script" start "$data") == "$printed" && $(url_of) == "$url" ]] || fail "a second start did not reuse the store"
+
+kill -9 "$(cat "$data/parse.pid")"
+kill -9 "$(head -1 "$data/pg/postmaster.pid")"
+sleep 0.5
+echo 999999 >"$data/parse.pid"
+"$script" start "$data" >/dev/null || fail "no start after a crash"
+answers "$(url_of)" || fail "the store does not answer after a crash"
+[[ $(records) == 1 ]] || fail "the version record was lost or doubled after a crash"
+
+pids=("$(cat "$data/parse.pid")" "$(head -1 "$data/pg/postmaster.pid")")
+"$script" stop "$data"
+for pid in "${pids[@]}"; do
+  [[ ! -e /proc/$pid ]] || grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" || fail "process $pid still runs"
+done
+"$script" status "$data" | grep -q "postgresql: stopped" || fail "PostgreSQL still runs"
+"$script" status "$data" | grep -q "parse-server: stopped" || fail "Parse Server still runs"
+answers "$url" && fail "the store still answers after stop"
+echo "1 passed, 0 failed"
