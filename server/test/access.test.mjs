@@ -1,6 +1,6 @@
 // The access rules the server enforces, whatever a client sends: each forbidden thing is tried
 // by a second account or without a session, and must be refused with nothing changed.
-import { test } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { request as httpRequest } from 'node:http';
@@ -20,11 +20,20 @@ const classicRecord = (owner) => ({
 });
 const RECORDS = { Tindrel1EX: remakeRecord, Tindrel1: classicRecord };
 
+// The store is shared with other tests: each record made here is taken out again by its owner.
+const made = [];
+after(async () => {
+  for (const { className, id, owner } of made) {
+    await store.request('DELETE', `/classes/${className}/${id}`, { session: owner.session });
+  }
+});
+
 async function createRecord(className, owner) {
   const { status, body } = await store.request('POST', `/classes/${className}`, {
     session: owner.session, body: RECORDS[className](owner),
   });
   assert.equal(status, 201, JSON.stringify(body));
+  made.push({ className, id: body.objectId, owner });
   return body.objectId;
 }
 

@@ -56,4 +56,5 @@ test('mark-error finds the record by nickname or id; the player cannot take the 
   const unknown = admin('mark-error', `nobody-${player.nickname}`, '2');
   assert.notEqual(unknown.status, 0);
   assert.match(unknown.stderr, /no remake record/);
+  await store.request('DELETE', path, { session: player.session });
 });

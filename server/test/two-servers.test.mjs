@@ -8,6 +8,8 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { readConfig } from '../src/config.mjs';
+import { masterHeaders } from '../src/version-record.mjs';
 import { client, storeEnv } from './store.mjs';
 
 const freePort = () => new Promise((resolve) => {
@@ -21,7 +23,20 @@ let second;
 let secondUrl;
 let scratch;
 
+// The store is shared with other tests: this test's records carry the error mark 1, so the
+// game's ranking never lists them, and they are taken out again (also those of an earlier run
+// that stopped half-way).
+async function removeScaleRecords() {
+  const headers = masterHeaders(readConfig(storeEnv.data_dir));
+  const where = encodeURIComponent(JSON.stringify({ UserName: { $regex: '^scale-' } }));
+  const { results } = await (await fetch(`${storeEnv.url}/classes/Tindrel1EX?where=${where}&limit=1000`, { headers })).json();
+  for (const { objectId } of results) {
+    await fetch(`${storeEnv.url}/classes/Tindrel1EX/${objectId}`, { method: 'DELETE', headers });
+  }
+}
+
 before(async () => {
+  await removeScaleRecords();
   scratch = mkdtempSync(join(tmpdir(), 'tindrel-second-parse-'));
   const ready = join(scratch, 'ready');
   const port = await freePort();
@@ -38,6 +53,7 @@ before(async () => {
 });
 
 after(async () => {
+  await removeScaleRecords();
   if (second && second.exitCode === null) {
     second.kill('SIGTERM');
     await second.exited;
@@ -54,17 +70,15 @@ test('a record saved through one server is read, ranked and updated through the 
   const top = Date.now() * 1000;  // above every record of this and earlier runs
   const created = await first.request('POST', '/classes/Tindrel1EX', {
     session: player.session,
-    body: { UserID: player.id, UserName: player.nickname, Population: top, LinkTimes: 1, Version: 40, Error: 0 },
+    body: { UserID: player.id, UserName: player.nickname, Population: top, LinkTimes: 1, Version: 40, Error: 1 },
   });
   assert.equal(created.status, 201, JSON.stringify(created.body));
 
-  // The session made through the first server is good on the second. The ranking as the game's
-  // client asks it (records without "Population" would sort first in PostgreSQL's descending order).
+  // The session made through the first server is good on the second. The ranking's query as the
+  // game's client makes it, over the marked records (records without "Population" would sort
+  // first in PostgreSQL's descending order).
   const ranking = await other.find('Tindrel1EX', player.session, {
-    where: {
-      Version: { $gt: 30 }, Population: { $exists: true },
-      $or: [{ Error: { $nin: [1, 2] } }, { Error: { $exists: false } }],
-    },
+    where: { Version: { $gt: 30 }, Population: { $exists: true }, Error: 1 },
     order: '-Population,createdAt', limit: 3, keys: 'UserName,Population,TotalArea,LinkTimes,Days,Version',
   });
   assert.equal(ranking.status, 200, JSON.stringify(ranking.body));
