@@ -97,7 +97,11 @@ CONF
 }
 
 start_database() {
-  [[ -f "$pg/PG_VERSION" ]] || { rm -rf "$pg"; make_cluster; }
+  if [[ ! -f "$pg/PG_VERSION" ]]; then
+    # initdb leaves nothing behind when it fails; anything else there is not ours to remove.
+    [[ ! -e "$pg" ]] || rmdir "$pg" 2>/dev/null || { say "$pg is not a PostgreSQL cluster; move it away first"; exit 1; }
+    make_cluster
+  fi
   local port tries=0
   port=$(pg_running_port)
   while [[ -z "$port" ]]; do
