@@ -19,7 +19,14 @@ const playerRecordPermissions = {
   addField: nobody,
 };
 
+const masterOnly = {
+  find: nobody, count: nobody, get: nobody, create: nobody, update: nobody, delete: nobody, addField: nobody,
+};
+
 export const definitions = [
+  // The game uses neither roles nor push installations; nobody but the maintainers makes them.
+  { className: '_Role', classLevelPermissions: masterOnly },
+  { className: '_Installation', classLevelPermissions: masterOnly },
   {
     className: '_User',
     fields: { nickname: text },

@@ -2,6 +2,7 @@
 // by a second account or without a session, and must be refused with nothing changed.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { randomUUID } from 'node:crypto';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { request as httpRequest } from 'node:http';
 import { join } from 'node:path';
@@ -202,6 +203,8 @@ test('players cannot add classes or keys, nor reach other accounts', async () =>
     ['another account deleted', 'DELETE', `/users/${other.id}`, undefined],
     ['sessions of others', 'GET', '/sessions', undefined],
     ['a file upload', 'POST', '/files/x.txt', 'text'],
+    ['a role', 'POST', '/roles', { name: `r${player.id}`, ACL: { '*': { read: true } } }],
+    ['an installation', 'POST', '/installations', { deviceType: 'android', installationId: randomUUID() }],
   ];
   for (const [what, method, path, body] of attempts) {
     const answer = await store.request(method, path, { session: player.session, body });
@@ -223,6 +226,10 @@ test('signing up needs no session, everything else does; anonymous accounts are 
     body: { authData: { anonymous: { id: '0d7a4d8c-5a3e-4a57-9f5e-000000000000' } } },
   });
   assertRefused(anonymous, 'anonymous sign-up');
+  for (const [path, body] of [['/roles', { name: `r${randomUUID()}` }],
+    ['/installations', { deviceType: 'android', installationId: randomUUID() }]]) {
+    assertRefused(await store.request('POST', path, { body }), `${path} without a session`);
+  }
   const player = await store.signUp();
   const login = await store.request('POST', '/login', { body: { username: player.nickname, password: `pw-${player.nickname}` } });
   assert.equal(login.status, 200);
