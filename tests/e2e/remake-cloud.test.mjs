@@ -34,12 +34,29 @@ const localText = (ms) => {
   return `${d.getFullYear()}-${p(d.getMonth() + 1)}-${p(d.getDate())}T${p(d.getHours())}:${p(d.getMinutes())}:${p(d.getSeconds())}`;
 };
 
+// What of the settings page (a label, a box) shows beside the open window `within`: the window
+// covers the page down to the button row, so nothing half hidden peeks out around it.
+const besideWindow = (within) => page.evaluate(([set, within]) => {
+  const w = document.querySelector(`[data-path="${within}"]`).getBoundingClientRect();
+  const out = [];
+  for (const e of document.querySelectorAll(`[data-path^="${set}/"]`)) {
+    const path = e.dataset.path;
+    if (path === within || path.startsWith(within + '/') || path.startsWith(set + '/Buttons')) continue;
+    if (!e.querySelector(':scope > .label, :scope > .bg')) continue;
+    const r = e.getBoundingClientRect();
+    if (!r.width || !r.height) continue;
+    if (r.left < w.left - 0.5 || r.right > w.right + 0.5 || r.top < w.top - 0.5 || r.bottom > w.bottom + 0.5) out.push(path);
+  }
+  return out;
+}, [set, within]);
+
 async function readAtBothSizes(shot, within) {
   for (const [width, height, size] of [[390, 844, 'phone'], [1280, 800, 'desktop']]) {
     await page.setViewportSize({ width, height });
     await page.waitForTimeout(300);
     await page.evaluate(() => document.fonts.ready);
     assert.deepEqual(await legibilityProblems(page, { within }), [], `${shot} on the ${size}`);
+    assert.deepEqual(await besideWindow(within), [], `${shot} on the ${size}: the settings page beside the window`);
     await page.screenshot({ path: join(outDir, `${shot}-${size}.png`) });
   }
   await page.setViewportSize(PHONE);
