@@ -1,8 +1,9 @@
-// Starts one Parse Server process of the store in DATA_DIR, on 127.0.0.1 only.
+// Starts one Parse Server process of the store in DATA_DIR, on 127.0.0.1 only. Several processes
+// may serve one database.
 // Usage: node src/start.mjs DATA_DIR --port N --pg-port N [--seed] [--ready-file FILE] [--test-classes]
-// With --test-classes it also serves the class the clients' rule suites use (test stores only).
-// Prints "ready URL" on its standard output once it answers, and makes the --ready-file if given. With --seed it makes the version
-// record when the store holds none. Several processes may serve one database.
+//   --seed          make the version record when the store holds none
+//   --ready-file    made once the server answers (it also prints "ready URL")
+//   --test-classes  also serve the class the clients' rule suites use (test stores only)
 import { writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { join, resolve } from 'node:path';
@@ -25,7 +26,7 @@ const { positionals, values } = parseArgs({
   },
 });
 if (positionals.length !== 1 || !values.port || !values['pg-port']) {
-  console.error('usage: node src/start.mjs DATA_DIR --port N --pg-port N [--seed]');
+  console.error('usage: node src/start.mjs DATA_DIR --port N --pg-port N [--seed] [--ready-file FILE] [--test-classes]');
   process.exit(2);
 }
 const dataDir = resolve(positionals[0]);
