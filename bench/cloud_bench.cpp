@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "bench/ranking_query.h"
 #include "engine/Engine.h"
 #include "platform/cloud/EmbeddedCloudStore.h"
 #include "platform/cloud/SqliteObjectStore.h"
@@ -29,15 +30,6 @@ fs::path DatabaseFile() {
   return fs::temp_directory_path() / "tindrel-bench-cloud-1m-v1.sqlite3";
 }
 
-CloudQuery Ranking() {
-  CloudQuery q("Tindrel1EX");
-  q.WhereGreaterThan("Version", 34)
-      .WhereNotContainedIn("Error", {1, 2})
-      .OrderByDescending("Population")
-      .Limit(10)
-      .Select({"UserName", "Population", "TotalArea", "LinkTimes", "Days", "Version"});
-  return q;
-}
 
 // Opens the shared database, building it first when it is missing or incomplete.
 SqliteObjectStore& Database() {
@@ -83,7 +75,7 @@ SqliteObjectStore& Database() {
 
 void BM_RankingQuery(benchmark::State& state) {
   SqliteObjectStore& db = Database();
-  const CloudQuery q = Ranking();
+  const CloudQuery q = RankingQuery();
   for (auto _ : state) {
     auto rows = db.Find(q);
     if (rows.size() != 10) state.SkipWithError("the ranking did not fill its 10 rows");

@@ -11,6 +11,7 @@
 
 #include <iostream>
 
+#include "bench/ranking_query.h"
 #include "engine/Engine.h"
 #include "platform/cloud/HostedCloudStore.h"
 #include "platform/cloud/testing/HostedTestStore.h"
@@ -55,18 +56,9 @@ struct Bench {
 
 Bench* gBench = nullptr;
 
-CloudQuery Ranking() {
-  CloudQuery q("Tindrel1EX");
-  q.WhereGreaterThan("Version", 34)
-      .WhereNotContainedIn("Error", {1, 2})
-      .OrderByDescending("Population")
-      .Limit(10)
-      .Select({"UserName", "Population", "TotalArea", "LinkTimes", "Days", "Version"});
-  return q;
-}
 
 void BM_HostedRankingQuery(benchmark::State& state) {
-  const CloudQuery q = Ranking();
+  const CloudQuery q = RankingQuery();
   for (auto _ : state) {
     auto rows = gBench->Wait(gBench->store.Find(q));
     if (rows.size() != 10) state.SkipWithError("the ranking did not fill its 10 rows (is the store seeded?)");

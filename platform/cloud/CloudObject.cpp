@@ -28,6 +28,13 @@ CloudObject CloudObject::FromRecord(ObjectRecord record) {
   return CloudObject(std::move(state));
 }
 
+std::vector<CloudObject> CloudObject::FromRecords(std::vector<ObjectRecord> records) {
+  std::vector<CloudObject> objects;
+  objects.reserve(records.size());
+  for (auto& r : records) objects.push_back(FromRecord(std::move(r)));
+  return objects;
+}
+
 void CloudObject::Set(const std::string& key, Value value) {
   auto& pending = state_->pending;
   pending.increments.erase(key);

@@ -43,11 +43,19 @@ struct ObjectRecord {
   std::map<std::string, Value> values;
 };
 
+// What a store answered to a save.
+struct SaveResult {
+  std::string object_id;
+  std::string owner;
+  std::map<std::string, Value> computed;  // the values the store computed (incremented keys' totals)
+};
+
 class CloudObject {
  public:
   explicit CloudObject(std::string class_name);
   // An object as a store returned it (no pending changes).
   static CloudObject FromRecord(ObjectRecord record);
+  static std::vector<CloudObject> FromRecords(std::vector<ObjectRecord> records);
 
   const std::string& ClassName() const { return state_->record.class_name; }
   // Empty until saved or fetched.

@@ -30,4 +30,18 @@ void InstallStore(std::shared_ptr<ICloudStore> store) { Slot() = std::move(store
 
 engine::Task<void> Save(CloudObject object) { return CurrentStore().Save(std::move(object)); }
 
+engine::Task<void> SaveChanges(CloudObject object, SendChanges send) {
+  PendingChanges changes = object.TakePending();
+  const PendingChanges sent = changes;
+  engine::Task<SaveResult> pending = send(std::move(changes));
+  SaveResult result;
+  try {
+    result = co_await pending;
+  } catch (...) {
+    object.RestorePending(sent);
+    throw;
+  }
+  object.ApplySaved(result.object_id, result.owner, result.computed);
+}
+
 }  // namespace platform::cloud

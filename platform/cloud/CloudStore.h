@@ -16,6 +16,7 @@
 // - SetAccount tells the store which store account is signed in (the account layer calls it).
 // Stores: EmbeddedCloudStore (SQLite in the data folder), FakeCloudStore (tests),
 // HostedCloudStore (a shared store over HTTP; its accounts have passwords, Accounts()).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,5 +57,11 @@ void InstallStore(std::shared_ptr<ICloudStore> store);  // null uninstalls
 
 // Saves on the current store: co_await Save(obj).
 engine::Task<void> Save(CloudObject object);
+
+// A store's save, the same for every store: the object's pending changes go to `send`; the
+// answer brings the object up to date, and a failure gives the changes back (a later save sends
+// them again) and fails the returned task.
+using SendChanges = std::function<engine::Task<SaveResult>(PendingChanges changes)>;
+engine::Task<void> SaveChanges(CloudObject object, SendChanges send);
 
 }  // namespace platform::cloud

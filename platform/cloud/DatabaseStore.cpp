@@ -8,27 +8,17 @@ engine::Task<std::vector<CloudObject>> DatabaseStore::Find(CloudQuery query) {
   engine::Task<std::vector<ObjectRecord>> pending =
       RunFind(what, [query = std::move(query)](SqliteObjectStore& db) { return db.Find(query); });
   std::vector<ObjectRecord> records = co_await pending;
-  std::vector<CloudObject> objects;
-  objects.reserve(records.size());
-  for (auto& r : records) objects.push_back(CloudObject::FromRecord(std::move(r)));
-  co_return objects;
+  co_return CloudObject::FromRecords(std::move(records));
 }
 
 engine::Task<void> DatabaseStore::Save(CloudObject object) {
-  SaveRequest request{object.ClassName(), object.ObjectId(), account_, object.TakePending()};
-  const PendingChanges sent = request.changes;
-  engine::Task<SaveResult> pending =
-      RunSave("save " + object.ClassName(), [request = std::move(request)](SqliteObjectStore& db) {
-        return db.Save(request);
-      });
-  SaveResult result;
-  try {
-    result = co_await pending;
-  } catch (...) {
-    object.RestorePending(sent);
-    throw;
-  }
-  object.ApplySaved(result.object_id, result.owner, result.computed);
+  const std::string class_name = object.ClassName();
+  const std::string object_id = object.ObjectId();
+  return SaveChanges(std::move(object), [this, class_name, object_id](PendingChanges changes) {
+    SaveRequest request{class_name, object_id, account_, std::move(changes)};
+    return RunSave("save " + class_name,
+                   [request = std::move(request)](SqliteObjectStore& db) { return db.Save(request); });
+  });
 }
 
 }  // namespace platform::cloud

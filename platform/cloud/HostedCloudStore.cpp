@@ -6,7 +6,6 @@
 
 #include "engine/Clock.h"
 #include "platform/cloud/ParseRest.h"
-#include "platform/cloud/SqliteObjectStore.h"  // SaveResult
 
 namespace platform::cloud {
 
@@ -184,25 +183,16 @@ engine::Task<std::vector<CloudObject>> HostedCloudStore::Find(CloudQuery query) 
   engine::Task<std::vector<ObjectRecord>> pending = worker_->Run<std::vector<ObjectRecord>>(
       [query = std::move(query), wire](Connection& c) { return FindOnWire(c, query, wire); });
   std::vector<ObjectRecord> records = co_await pending;
-  std::vector<CloudObject> objects;
-  objects.reserve(records.size());
-  for (auto& r : records) objects.push_back(CloudObject::FromRecord(std::move(r)));
-  co_return objects;
+  co_return CloudObject::FromRecords(std::move(records));
 }
 
 engine::Task<void> HostedCloudStore::Save(CloudObject object) {
-  SaveOnWire request{object.ClassName(), object.ObjectId(), object.Owner(), account_, object.TakePending(),
+  SaveOnWire request{object.ClassName(), object.ObjectId(), object.Owner(), account_, {},
                      Wire{token_, UtcOffsetNow()}};
-  const PendingChanges sent = request.changes;
-  engine::Task<SaveResult> pending = worker_->Run<SaveResult>(std::move(request));
-  SaveResult result;
-  try {
-    result = co_await pending;
-  } catch (...) {
-    object.RestorePending(sent);  // a later save sends them again
-    throw;
-  }
-  object.ApplySaved(result.object_id, result.owner, result.computed);
+  return SaveChanges(std::move(object), [this, request = std::move(request)](PendingChanges changes) mutable {
+    request.changes = std::move(changes);
+    return worker_->Run<SaveResult>(std::move(request));
+  });
 }
 
 engine::Task<AccountSession> HostedCloudStore::StartSession(std::string what, std::string path, std::string nickname,

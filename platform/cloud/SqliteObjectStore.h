@@ -46,12 +46,6 @@ struct SaveRequest {
   PendingChanges changes;
 };
 
-struct SaveResult {
-  std::string object_id;
-  std::string owner;
-  std::map<std::string, Value> computed;  // the values of the incremented keys after the save
-};
-
 class SqliteObjectStore {
  public:
   // ":memory:" gives a private in-memory database.

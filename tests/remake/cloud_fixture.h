@@ -60,14 +60,6 @@ protected:
         return store->Database().Save(request).object_id;
     }
 
-    // The save of the coming start: a new game whose first house holds `people`, then `change`.
-    void WriteVillage(int people, const std::function<void(MySave&)>& change = [](MySave&) {}) {
-        WriteSave([&](MySave& s) {
-            s.Builds[0].Amount = people;
-            s.Builds[0].Max = people;
-            change(s);
-        });
-    }
 
     // The remake started, with its cloud chain run to its end (each answer comes a frame later).
     void StartAndSettle() {

@@ -53,13 +53,6 @@ protected:
         TapSDKController::用户名 = s.account.Get<std::string>("nickname");
     }
 
-    void WriteVillage(int people, const std::function<void(MySave&)>& change = [](MySave&) {}) {
-        WriteSave([&](MySave& s) {
-            s.Builds[0].Amount = people;
-            s.Builds[0].Max = people;
-            change(s);
-        });
-    }
     // Until no request is in flight (the store answers in real time, the game's clock stands).
     void Settle() {
         auto queue = engine::Engine::Current().mainThreadQueue();

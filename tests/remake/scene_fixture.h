@@ -96,6 +96,15 @@ protected:
         ResetRemakeStatics();
     }
 
+    // The save of the coming start: a new game whose first house holds `people`, then `change`.
+    void WriteVillage(int people, const std::function<void(MySave&)>& change = [](MySave&) {}) {
+        WriteSave([&](MySave& s) {
+            s.Builds[0].Amount = people;
+            s.Builds[0].Max = people;
+            change(s);
+        });
+    }
+
     // The remake as the title's button opens it: creation steps, then the first frame.
     void StartScene() {
         ASSERT_TRUE(harness.LoadScene("Tindrel1EX"));

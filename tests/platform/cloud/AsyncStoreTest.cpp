@@ -15,19 +15,9 @@ namespace fs = std::filesystem;
 using namespace platform::cloud;
 using namespace store_rules;
 using engine::Task;
+using platform::cloud::testing::Await;
 
 namespace {
-
-// Steps frames until the task has finished (the embedded store answers from its worker).
-template <class T>
-T Await(engine::testing::EngineHarness& h, Task<T>& task) {
-  for (int i = 0; i < 5000 && !task.IsCompleted(); ++i) {
-    h.Step();
-    if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  if (!task.IsCompleted()) throw std::runtime_error("task never finished");
-  return task.Result();
-}
 
 const std::string kAlice = "a00000000000000000000001";
 

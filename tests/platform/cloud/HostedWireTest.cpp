@@ -13,25 +13,17 @@
 
 #include "engine/testing/EngineHarness.h"
 #include "platform/cloud/HostedCloudStore.h"
+#include "platform/cloud/testing/HostedTestStore.h"
 
 using namespace platform::cloud;
 using engine::Task;
 using nlohmann::json;
+using platform::cloud::testing::Await;
 
 namespace {
 
 constexpr const char* kToken = "r:SECRETTOKEN0123456789";
 const std::string kAlice = "AliceId001";
-
-template <class T>
-T Await(engine::testing::EngineHarness& h, Task<T>& task) {
-  for (int i = 0; i < 20000 && !task.IsCompleted(); ++i) {
-    h.Step();
-    if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  if (!task.IsCompleted()) throw std::runtime_error("task never finished");
-  return task.Result();
-}
 
 struct Seen {
   std::string method, path, app_id, token, body;
