@@ -58,20 +58,22 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 SignInDialog* SignInDialog::Show(Confirmed on_confirm, Cancelled on_cancel) {
-  auto* root = engine::GameObject::Create(kRootName);
-  auto* dialog = root->AddComponent<SignInDialog>();
+  SignInDialog* dialog = Make(std::move(on_cancel));
   dialog->on_confirm_ = std::move(on_confirm);
-  dialog->on_cancel_ = std::move(on_cancel);
   dialog->Build(false);
   return dialog;
 }
 
 SignInDialog* SignInDialog::ShowWithPassword(PasswordConfirmed on_confirm, Cancelled on_cancel) {
-  auto* root = engine::GameObject::Create(kRootName);
-  auto* dialog = root->AddComponent<SignInDialog>();
+  SignInDialog* dialog = Make(std::move(on_cancel));
   dialog->on_password_confirm_ = std::move(on_confirm);
-  dialog->on_cancel_ = std::move(on_cancel);
   dialog->Build(true);
+  return dialog;
+}
+
+SignInDialog* SignInDialog::Make(Cancelled on_cancel) {
+  auto* dialog = engine::GameObject::Create(kRootName)->AddComponent<SignInDialog>();
+  dialog->on_cancel_ = std::move(on_cancel);
   return dialog;
 }
 

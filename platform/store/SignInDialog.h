@@ -64,6 +64,7 @@ class SignInDialog : public engine::Behaviour {
   void Cancel();
 
  private:
+  static SignInDialog* Make(Cancelled on_cancel);
   void Build(bool with_password);
   void Finish();
   void SetWaiting(bool waiting);
