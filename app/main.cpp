@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     engineOptions.assetsRoot = options.assets;
     engineOptions.persistentDataPath = data;
     engine::Engine engine(engineOptions);
-    // Store accounts and cloud records of this machine live in the embedded store.
+    // Store accounts and cloud records live in the store the settings name: this machine's own or a shared one.
     platform::cloud::InstallStore(platform::cloud::OpenConfiguredStore(run, data));
     const std::string scene = options.scene.value_or(kStartScene);
     if (!engine.LoadSceneNow(scene)) {
