@@ -327,4 +327,34 @@ TEST_F(HostedWire, AccountsSignUpLogInAndEndTheirSessionWithoutShowingTheToken) 
   EXPECT_EQ(parse_.Requests().back().path, "/parse/logout");
 }
 
+// https is checked against the system's authorities: a store whose certificate nobody vouches for
+// (here a self-signed one) gets no request at all.
+TEST_F(HostedWire, AnHttpsStoreWithoutAVouchedCertificateIsNeverSpokenTo) {
+  const std::string tls = std::string(TINDREL_TESTDATA_DIR) + "/tls/";
+  httplib::SSLServer server((tls + "self-signed.crt").c_str(), (tls + "self-signed.key").c_str());
+  ASSERT_TRUE(server.is_valid());
+  std::atomic<int> asked{0};
+  server.Get(".*", [&](const httplib::Request&, httplib::Response& res) {
+    ++asked;
+    res.set_content(R"({"results":[]})", "application/json");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  HostedCloudStore::Options options = parse_.Options();
+  options.address.secure = true;
+  options.address.port = port;
+  HostedCloudStore store(options);
+  store.UseSession(kAlice, kToken);
+  CloudQuery query("VersionController");
+  Task<std::vector<CloudObject>> found = store.Find(query);
+  const CloudError e = FailureOf(found);
+  server.stop();
+  serving.join();
+  EXPECT_EQ(e.code(), CloudErrorCode::Unavailable);
+  EXPECT_NE(std::string(e.what()).find("SSL"), std::string::npos) << e.what();
+  EXPECT_EQ(asked, 0);
+}
+
 }  // namespace
