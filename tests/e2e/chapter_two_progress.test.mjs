@@ -6,6 +6,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
 import { checkLabels, crcText, resize } from './chapter_two_page.mjs';
+import { legibilityProblems } from './legibility.mjs';
 
 const main = 'Canvas/MainPanel';
 const sel = (path) => `[data-path="${main}/${path}"]`;
@@ -97,8 +98,15 @@ test('the settings texts, the population tab and the camp', async () => {
   await tap('BottomPanel2/B5Panel/B5Button[0]');
   await waitText('SettingPanel/Text', /【开局建议】/);
   await both('settings');
-  await tap('SettingPanel/Button1');
-  await waitText('SettingPanel/Text', /游戏时间一年为现实一天/);
+  // Every help text reads in whole lines, none ending on a lone character.
+  const help = async (what) => assert.deepEqual(
+    await legibilityProblems(page, { within: `${main}/SettingPanel` }), [], what);
+  await help('the first help text');
+  for (const [button, start] of [[2, /没有写/], [3, /也没写/], [4, /还没写/], [1, /游戏时间一年为现实一天/]]) {
+    await tap(`SettingPanel/Button${button}`);
+    await waitText('SettingPanel/Text', start);
+    await help(`help text ${button}`);
+  }
   await tap('BottomPanel/Toggle0');
   await tap('BottomPanel2/B0Panel/B0Button[2]');
   await tap('VillagerPanel/Viewport/Content/VillagerTitle/AutoLvlUpButton');
