@@ -128,8 +128,11 @@ start_parse() {
   local pid port
   pid=$(parse_pid)
   if [[ -n "$pid" ]]; then
-    parse_port=$(sed -n 's|^url=http://127.0.0.1:\([0-9]*\)/parse$|\1|p' "$data/server.env")
-    return
+    if [[ $(sed -n 's/^pg_port=//p' "$data/server.env" 2>/dev/null) == "$pg_port" ]]; then
+      parse_port=$(sed -n 's|^url=http://127.0.0.1:\([0-9]*\)/parse$|\1|p' "$data/server.env")
+      return
+    fi
+    stop_parse  # it still speaks to a database that has since moved to another port
   fi
   [[ -d "$server/node_modules/parse-server" ]] || (cd "$server" && npm ci --no-audit --no-fund >&2)
   local tries=0 ready="$data/parse.ready"
@@ -157,15 +160,19 @@ start_parse() {
   parse_port=$port
 }
 
-stop_all() {
+stop_parse() {
   local pid
   pid=$(parse_pid)
   if [[ -n "$pid" ]]; then
     kill -TERM "$pid"
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 100); do alive "$pid" || break; sleep 0.1; done
     kill -KILL "$pid" 2>/dev/null || true
   fi
   rm -f "$data/parse.pid"
+}
+
+stop_all() {
+  stop_parse
   if [[ -f "$pg/PG_VERSION" && -n $(pg_running_port) ]]; then
     as_db "$pg_bin/pg_ctl" stop -D "$pg" -m fast -w -t 60 >/dev/null
   fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/cloud-server.sh on a store of its own: a second start reuses the running store, a start
-# after both servers were killed (stale pid files, a lock file left by PostgreSQL) brings the same
-# data back, stop ends both servers. Usage: cloud_server_script_test.sh REPO DATA_DIR
+# after the database or both servers were killed (stale pid files, a lock file left by PostgreSQL)
+# brings the same data back, stop ends both servers. Usage: cloud_server_script_test.sh REPO DATA_DIR
 set -euo pipefail
 repo=$1 data=$2
 script="$repo/scripts/cloud-server.sh"
@@ -28,6 +28,13 @@ grep -q '^app_id=tindrel$' "$data/server.env" || fail "server.env has no app_id"
 [[ $(records) == 1 ]] || fail "the first start did not seed one version record"
 
 [[ $("$script" start "$data") == "$printed" && $(url_of) == "$url" ]] || fail "a second start did not reuse the store"
+
+# The database alone goes down: the next start brings it back (on another port) and the running
+# Parse Server must follow it there.
+kill -9 "$(head -1 "$data/pg/postmaster.pid")"
+sleep 0.5
+"$script" start "$data" >/dev/null || fail "no start after the database was killed"
+[[ $(records) == 1 ]] || fail "the store does not reach its database after the database was killed"
 
 kill -9 "$(cat "$data/parse.pid")"
 kill -9 "$(head -1 "$data/pg/postmaster.pid")"
