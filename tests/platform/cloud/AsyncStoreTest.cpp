@@ -9,6 +9,7 @@
 #include "platform/cloud/ConfiguredStore.h"
 #include "platform/cloud/EmbeddedCloudStore.h"
 #include "platform/cloud/FakeCloudStore.h"
+#include "platform/cloud/HostedCloudStore.h"
 #include "store_rules.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +116,19 @@ TEST(ConfiguredStore, OpensTheSettingsDatabaseWithTheirVersionSeed) {
   EXPECT_EQ(record->Get<int>("Tindrel1EXForceVersion"), 0);
   EXPECT_EQ(record->Get<int>("Tindrel1EXVersion"), 35);
   EXPECT_TRUE(fs::exists(h.dataPath() / "clouds" / "game.db"));
+}
+
+TEST(ConfiguredStore, OpensTheHostedStoreTheSettingsNameWithItsPasswordAccounts) {
+  engine::testing::EngineHarness h;
+  platform::settings::Settings s;
+  s.Set("cloud.kind", "hosted");
+  EXPECT_THROW(OpenConfiguredStore(s, h.dataPath()), platform::settings::SettingsError);  // no address
+  s.Set("cloud.address", "http://127.0.0.1:9/parse");
+  auto hosted = OpenConfiguredStore(s, h.dataPath());
+  EXPECT_NE(dynamic_cast<HostedCloudStore*>(hosted.get()), nullptr);
+  EXPECT_NE(hosted->Accounts(), nullptr);
+  EXPECT_FALSE(fs::exists(h.dataPath() / "cloud.sqlite3"));  // no local store beside it
+  EXPECT_EQ(OpenConfiguredStore(platform::settings::Settings{}, h.dataPath())->Accounts(), nullptr);  // the default
 }
 
 }  // namespace
