@@ -34,6 +34,17 @@ async function toTitle(nickname) {
   await page.waitForSelector(sel('Canvas/Panel/Button1'));
 }
 
+// From the title into the classic village, where the lumber camp counts `from` people, and one
+// press of the action bar's button `button` on it (2 adds a drifter, 3 calls one back) makes `to`.
+async function staffClassicLumberCamp(from, button, to) {
+  const count = (n) => new RegExp(`^\\(${n}\\)伐木场 Lv1\n`);
+  await page.click(sel('Canvas/Panel/Button1'));
+  await waitLabel(page, `${lumberCamp}/Label`, count(from), `the classic lumber camp with ${from}`);
+  await page.click(sel(lumberCamp));
+  await page.click(sel(`${classic}/Bottom/BottomButton${button}`));
+  await waitLabel(page, `${lumberCamp}/Label`, count(to), `the classic lumber camp with ${to}`);
+}
+
 before(() => { data = session.data; });
 after(() => session.close());
 
@@ -44,11 +55,7 @@ test('a first start signs in; the classic village keeps its lumberjack over a vi
   await page.locator(nickname).fill('阿禾');
   await page.locator(nickname).press('Enter');
   await toTitle('阿禾');
-  await page.click(sel('Canvas/Panel/Button1'));
-  await waitLabel(page, `${lumberCamp}/Label`, /^\(0\)伐木场 Lv1\n/, 'a new village has nobody in the lumber camp');
-  await page.click(sel(lumberCamp));
-  await page.click(sel(`${classic}/Bottom/BottomButton2`));
-  await waitLabel(page, `${lumberCamp}/Label`, /^\(1\)伐木场 Lv1\n/, 'one drifter sent to the lumber camp');
+  await staffClassicLumberCamp(0, 2, 1);
   await shot('classic-staffed');
   await page.click(sel(`${classic}/Middle/Toggle4`));
   await page.click(sel(`${classic}/Down/Page500/Button2`));
@@ -97,11 +104,7 @@ test('the next run remembers the player and finds the remake as it was left', as
 test('the classic village keeps what was done before a stop from the terminal', async () => {
   await run();
   await toTitle('阿禾');
-  await page.click(sel('Canvas/Panel/Button1'));
-  await waitLabel(page, `${lumberCamp}/Label`, /^\(1\)伐木场 Lv1\n/, 'the classic lumberjack in a new run');
-  await page.click(sel(lumberCamp));
-  await page.click(sel(`${classic}/Bottom/BottomButton3`));
-  await waitLabel(page, `${lumberCamp}/Label`, /^\(0\)伐木场 Lv1\n/, 'the lumberjack called back');
+  await staffClassicLumberCamp(1, 3, 0);
   await session.end();  // the terminal's stop: the program quits as the game would
   await run();
   await toTitle('阿禾');
