@@ -39,10 +39,11 @@ test('a nickname over 16 characters is named, kept whole and refused', async () 
   assert.equal(await page.locator(sel(dialog)).count(), 1, 'the dialog stays open');
   assert.deepEqual(await legibilityProblems(page, { within: 'StoreSignIn' }), []);
   await page.screenshot({ path: join(outDir, 'sign-in-dialog-too-long-phone.png') });
-  await input.fill('未成年');
+  // A nickname is shown as typed, markup and all.
+  await input.fill('<b>未成年</b>');
   await waitText(dialog + '/Hint', '');
   await page.click(sel(dialog + '/Confirm'));
-  await waitText('Canvas/Text', '用户：未成年已登录');
+  await waitText('Canvas/Text', '用户：<b>未成年</b>已登录');
 });
 
 test('a failed check shows the warning in whole lines and a way in that looks closed', async () => {
