@@ -15,7 +15,8 @@
   const bannerEl = document.getElementById('banner');
   const endedEl = document.getElementById('ended');
   const rotateEl = document.getElementById('rotate');
-  const nodes = new Map(); // id -> {n, el, bg, label, track, fill, knob, input, path}
+  const nodes = new Map(); // id -> {n, el, bg, label, runs, track, fill, knob, input, path}
+  const scrollers = new Set(); // the entries of scroll views
   let canvasW = 1080, canvasH = 1920, revision = 0, ended = false;
 
   // ---- Layout of the phone in the window ----
@@ -33,7 +34,7 @@
   // Until the game's canvas has the shape of this screen the page shows nothing, so that the
   // first screen does not jump (and a tap does not miss) when the taller canvas arrives.
   screenEl.style.visibility = 'hidden';
-  const reveal = () => { screenEl.style.visibility = ''; };
+  const reveal = () => { if (screenEl.style.visibility) screenEl.style.visibility = ''; };
   setTimeout(reveal, 2000);
   function reportScreen(w, h) {
     const key = w + 'x' + h;
@@ -91,30 +92,43 @@
     return `rgba(${parseInt(c.slice(1, 3), 16)},${parseInt(c.slice(3, 5), 16)},${parseInt(c.slice(5, 7), 16)},${a.toFixed(3)})`;
   };
 
-  function renderText(e, n) {
-    if (!n.t && n.t !== '') { if (e.label) { e.label.remove(); e.label = null; } return; }
+  // A label is redrawn only where its node changed: the browser then restyles and lays out
+  // nothing else, which is what keeps a ticking screen cheap.
+  function renderText(e, n, old) {
+    if (!n.t && n.t !== '') { if (e.label) { e.label.remove(); e.label = null; e.runs = null; } return; }
     if (!e.label) {
       e.label = document.createElement('div');
-      e.label.className = 'label';
       e.el.insertBefore(e.label, firstChildNode(e.el));
+      old = null;
     }
-    e.label.className = 'label al-' + (n.al || 0);
-    e.label.style.fontSize = n.fs + 'px';
-    e.label.style.color = css(n.tc);
-    e.label.style.fontWeight = n.b ? 'bold' : 'normal';
-    e.label.style.lineHeight = String(1.15 * (n.ls || 1));  // as the layout measures lines
-    const lines = document.createElement('div');
-    lines.className = 'lines';
-    for (const run of TindrelRich.richRuns(n.t, n.rich)) {
-      const span = document.createElement('span');
-      span.textContent = run.text;
-      if (run.color) span.style.color = run.color;
-      if (run.size) span.style.fontSize = run.size + 'px';
-      if (run.bold) span.style.fontWeight = 'bold';
-      lines.appendChild(span);
+    const l = e.label;
+    if (!old || old.al !== n.al) l.className = 'label al-' + (n.al || 0);
+    if (!old || old.fs !== n.fs) l.style.fontSize = n.fs + 'px';
+    if (!old || old.tc !== n.tc) l.style.color = css(n.tc);
+    if (!old || old.b !== n.b) l.style.fontWeight = n.b ? 'bold' : 'normal';
+    if (!old || old.ls !== n.ls) l.style.lineHeight = String(1.15 * (n.ls || 1));  // as the layout measures lines
+    if (old && old.t === n.t && old.rich === n.rich) return;
+    const runs = TindrelRich.richRuns(n.t, n.rich);
+    if (e.runs && e.runs.length === runs.length && runs.every((r, i) => sameStyle(r, e.runs[i]))) {
+      // The same runs in the same styling (a number that moved): only their text changes.
+      const spans = l.firstChild.children;
+      runs.forEach((r, i) => { const t = spans[i].firstChild; if (t.data !== r.text) t.data = r.text; });
+    } else {
+      const lines = document.createElement('div');
+      lines.className = 'lines';
+      for (const run of runs) {
+        const span = document.createElement('span');
+        span.textContent = run.text;
+        if (run.color) span.style.color = run.color;
+        if (run.size) span.style.fontSize = run.size + 'px';
+        if (run.bold) span.style.fontWeight = 'bold';
+        lines.appendChild(span);
+      }
+      l.replaceChildren(lines);
     }
-    e.label.replaceChildren(lines);
+    e.runs = runs;
   }
+  const sameStyle = (a, b) => a.color === b.color && a.size === b.size && a.bold === b.bold;
 
   function firstChildNode(el) {
     for (const c of el.children) if (c.classList.contains('node')) return c;
@@ -123,6 +137,7 @@
 
   function renderSlider(e, n) {
     if (!e.track) {
+      e.shownAt = e.shownFill = undefined;
       e.track = document.createElement('div');
       e.track.className = 'track';
       e.fill = document.createElement('div');
@@ -139,9 +154,13 @@
   function sliderShow(e, v, n) {
     const span = n.max - n.min;
     const f = span > 0 ? Math.min(1, Math.max(0, (v - n.min) / span)) : 0;
-    e.fill.style.width = (f * 100) + '%';
-    e.fill.style.background = n.fc ? css(n.fc) : '#6fbf4a';
-    e.knob.style.left = (f * 100) + '%';
+    if (e.shownAt !== f) {
+      e.fill.style.width = (f * 100) + '%';
+      e.knob.style.left = (f * 100) + '%';
+      e.shownAt = f;
+    }
+    const fill = n.fc ? css(n.fc) : '#6fbf4a';
+    if (e.shownFill !== fill) e.fill.style.background = e.shownFill = fill;
   }
 
   function renderInput(e, n) {
@@ -185,6 +204,7 @@
     if (e && old.k !== n.k) {
       // Another control on the same object: drop the old decorations, keep the children.
       for (const part of ['bg', 'label', 'track', 'knob', 'input']) if (e[part]) { e[part].remove(); e[part] = null; }
+      e.runs = null;
       old = null;
     }
     if (!e) {
@@ -194,8 +214,10 @@
       nodes.set(n.id, e);
     }
     e.n = n;
+    if (n.k === 'scroll') scrollers.add(e); else scrollers.delete(e);
+    // Only what differs from the node as drawn is written to the element.
     const el = e.el;
-    el.className = 'node k-' + n.k;
+    if (!old) el.className = 'node k-' + n.k;
     // Like the engine's raycast: a control, or an image or text that catches taps, blocks what is under it.
     const hit = n.k !== 'rect' && n.k !== 'image' && n.k !== 'text' ? true : (n.img !== undefined || n.t !== undefined) && !n.nohit;
     el.classList.toggle('hit', hit);
@@ -203,41 +225,51 @@
     el.classList.toggle('fade', !!n.fade);
     el.classList.toggle('off', n.ia === false && n.k !== 'text');
     el.classList.toggle('panel', n.k === 'image' && n.r[2] >= 300 && n.r[3] >= 200);
-    el.style.left = n.r[0] + 'px';
-    el.style.top = n.r[1] + 'px';
-    el.style.width = n.r[2] + 'px';
-    el.style.height = n.r[3] + 'px';
-    if (n.s) {
-      el.style.transformOrigin = `${n.s[2] * 100}% ${(1 - n.s[3]) * 100}%`;
-      el.style.transform = `scale(${n.s[0]}, ${n.s[1]})`;
-    } else el.style.transform = '';
+    const r = n.r, was = old && old.r;
+    if (!was || was[0] !== r[0]) el.style.left = r[0] + 'px';
+    if (!was || was[1] !== r[1]) el.style.top = r[1] + 'px';
+    if (!was || was[2] !== r[2]) el.style.width = r[2] + 'px';
+    if (!was || was[3] !== r[3]) el.style.height = r[3] + 'px';
+    if (!old || String(old.s) !== String(n.s)) {
+      if (n.s) {
+        el.style.transformOrigin = `${n.s[2] * 100}% ${(1 - n.s[3]) * 100}%`;
+        el.style.transform = `scale(${n.s[0]}, ${n.s[1]})`;
+      } else el.style.transform = '';
+    }
     if (n.img) {
-      if (!e.bg) { e.bg = document.createElement('div'); e.bg.className = 'bg'; el.prepend(e.bg); }
-      e.bg.style.backgroundColor = css(n.img);
+      const fresh = !e.bg;
+      if (fresh) { e.bg = document.createElement('div'); e.bg.className = 'bg'; el.prepend(e.bg); }
+      if (fresh || !old || old.img !== n.img) e.bg.style.backgroundColor = css(n.img);
     } else if (e.bg) { e.bg.remove(); e.bg = null; }
-    if (n.k !== 'input' && (!old || old.t !== n.t || old.fs !== n.fs || old.tc !== n.tc || old.al !== n.al || old.rich !== n.rich || old.b !== n.b || old.ls !== n.ls)) renderText(e, n);
+    if (n.k !== 'input') renderText(e, n, old);
     if (n.k === 'slider' && !e.dragging) renderSlider(e, n);
     if (n.k === 'input') renderInput(e, n);
     if (n.k === 'scroll') e.scrollDirty = e.scrollDirty || !old || old.sq !== n.sq;
     // Place under the parent (a viewport scrolls its content).
     const parent = n.p ? nodes.get(n.p) : null;
     const container = parent ? parent.el : screenEl;
-    if (el.parentNode !== container) container.appendChild(el);
+    const moved = el.parentNode !== container;
+    if (moved) container.appendChild(el);
     if (!old || old.n !== n.n || old.p !== n.p) {
       computePath(e);
       for (const d of el.querySelectorAll('.node')) { const de = nodes.get(+d.dataset.id); if (de) computePath(de); }
     }
-    return container;
+    // The container whose children may be out of order now, if any.
+    return moved || !old || old.o !== n.o ? container : null;
   }
 
   function removeNode(id, keepChildren) {
     const e = nodes.get(id);
     if (!e) return;
     nodes.delete(id);
+    scrollers.delete(e);
     if (keepChildren) {
       for (const c of Array.from(e.el.children)) if (c.classList.contains('node')) screenEl.appendChild(c);
     } else {
-      for (const d of e.el.querySelectorAll('.node')) nodes.delete(+d.dataset.id);
+      for (const d of e.el.querySelectorAll('.node')) {
+        scrollers.delete(nodes.get(+d.dataset.id));
+        nodes.delete(+d.dataset.id);
+      }
     }
     e.el.remove();
   }
@@ -261,13 +293,13 @@
     for (const id of diff.removed || []) removeNode(id, false);
     const touched = new Set();
     for (const n of diff.nodes) touched.add(upsert(n));
-    for (const c of touched) sortChildren(c);
-    for (const e of nodes.values()) {
-      if (e.n.k === 'scroll') {
-        const vp = e.n.vp && nodes.get(e.n.vp);
-        (vp ? vp.el : e.el).classList.add('scrolls');
-        if (e.scrollDirty) { applyScroll(e); e.scrollDirty = false; }
-      }
+    for (const c of touched) if (c) sortChildren(c);
+    for (const e of scrollers) {
+      const sc = scrollerOf(e);
+      if (e.scrollEl && e.scrollEl !== sc) e.scrollEl.classList.remove('scrolls');
+      e.scrollEl = sc;
+      sc.classList.toggle('scrolls', true);
+      if (e.scrollDirty) { applyScroll(e); e.scrollDirty = false; }
     }
     revision = diff.rev;
     document.body.dataset.rev = revision;
