@@ -277,7 +277,12 @@
   function sortChildren(container) {
     const kids = Array.from(container.children).filter((c) => c.classList.contains('node'));
     const sorted = kids.slice().sort((a, b) => nodes.get(+a.dataset.id).n.o - nodes.get(+b.dataset.id).n.o);
-    if (sorted.some((c, i) => c !== kids[i])) for (const c of sorted) container.appendChild(c);
+    if (!sorted.some((c, i) => c !== kids[i])) return;
+    // Moving an element resets the scroll of every view inside it (the message log would jump
+    // back to its oldest line): keep them where they were.
+    const kept = Array.from(container.querySelectorAll('.scrolls'), (v) => [v, v.scrollLeft, v.scrollTop]);
+    for (const c of sorted) container.appendChild(c);
+    for (const [v, left, top] of kept) { v.scrollLeft = left; v.scrollTop = top; }
   }
 
   function apply(diff) {

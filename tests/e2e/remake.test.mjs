@@ -68,6 +68,19 @@ test('the add button puts a drifter to work in the lumber camp', async () => {
   await waitText(`${build}/Panel3/Text3`, /^伐木场 Lv1：1人/);
 });
 
+test('a message box leaves the message log at its newest line', async () => {
+  const viewport = sel(`${main}/UpPanel/LogView/Viewport`);
+  const scroll = () => page.locator(viewport).evaluate((v) => [v.scrollTop, v.scrollHeight - v.clientHeight]);
+  const [top, max] = await scroll();
+  assert.ok(max > 0, "the first start's lines overflow the log");
+  assert.ok(Math.abs(top - max) <= 1, `the log shows its newest line (${top} of ${max})`);
+  await page.click(sel(`${build}/Panel1/ButtonEx`));  // expanding the well without the stone for it
+  await page.waitForSelector(sel(`${main}/MessageBOX`));
+  await page.waitForTimeout(300);
+  const [after, maxAfter] = await scroll();
+  assert.ok(Math.abs(after - maxAfter) <= 1, `still at the newest line once the box shows (${after} of ${maxAfter})`);
+});
+
 test('the speed button speeds the clock up; the date and the stocks move', async () => {
   const date = `${main}/TopPanel/TimeText`;
   const wood = `${main}/UpPanel/ResText/UpItem3/Slider/Text`;
