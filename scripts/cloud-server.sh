@@ -31,7 +31,8 @@ free_port() {
 }
 
 # How the database processes run: as ourselves, or, for root, as "postgres" when that user can
-# reach DATA_DIR, else in a user namespace of their own (a DATA_DIR under root's home).
+# reach DATA_DIR, else in a user namespace of their own (a DATA_DIR under root's home), as
+# "nobody" there: initdb needs a user it can look up, and every Debian system has that one.
 db_mode() {
   if [[ $(id -u) -ne 0 ]]; then echo self
   elif [[ -d "$pg" ]]; then [[ $(stat -c %U "$pg") == postgres ]] && echo postgres || echo namespace
@@ -43,7 +44,7 @@ as_db() {
   case $(db_mode) in
     self) "$@" ;;
     postgres) runuser -u postgres -- "$@" ;;
-    namespace) unshare --user --map-user=1000 --map-group=1000 -- "$@" ;;
+    namespace) unshare --user --map-user=65534 --map-group=65534 -- "$@" ;;
   esac
 }
 
