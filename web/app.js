@@ -244,7 +244,8 @@
     if (n.k !== 'input') renderText(e, n, old);
     if (n.k === 'slider' && !e.dragging) renderSlider(e, n);
     if (n.k === 'input') renderInput(e, n);
-    if (n.k === 'scroll') e.scrollDirty = e.scrollDirty || !old || old.sq !== n.sq;
+    // A view that changed size is put back where the game holds it (the log at its newest line).
+    if (n.k === 'scroll') e.scrollDirty = e.scrollDirty || !old || old.sq !== n.sq || String(old.r) !== String(r);
     // Place under the parent (a viewport scrolls its content).
     const parent = n.p ? nodes.get(n.p) : null;
     const container = parent ? parent.el : screenEl;
@@ -289,6 +290,7 @@
     if (diff.canvas && (diff.canvas[0] !== canvasW || diff.canvas[1] !== canvasH)) {
       [canvasW, canvasH] = diff.canvas;
       fit();
+      for (const e of scrollers) e.scrollDirty = true;  // their views take the new canvas's size
     }
     if (canvasH === wantedHeight) reveal();
     if (diff.full) {

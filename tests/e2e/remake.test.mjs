@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, existsSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Session, startGame, outDir, assertNoErrors } from './harness.mjs';
+import { Session, startGame, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
 
 const session = new Session();
 let game, browser, page, savedText;
@@ -79,6 +79,14 @@ test('a message box leaves the message log at its newest line', async () => {
   await page.waitForTimeout(300);
   const [after, maxAfter] = await scroll();
   assert.ok(Math.abs(after - maxAfter) <= 1, `still at the newest line once the box shows (${after} of ${maxAfter})`);
+  await page.screenshot({ path: join(outDir, 'remake-message-box-phone.png') });
+  // A window of another shape gives the log another height: it still shows its newest line.
+  await page.setViewportSize(DESKTOP);
+  await page.waitForTimeout(500);
+  const [onDesktop, maxOnDesktop] = await scroll();
+  assert.ok(Math.abs(onDesktop - maxOnDesktop) <= 1, `at the newest line on a desktop (${onDesktop} of ${maxOnDesktop})`);
+  await page.screenshot({ path: join(outDir, 'remake-message-box-desktop.png') });
+  await page.setViewportSize(PHONE);
 });
 
 test('the speed button speeds the clock up; the date and the stocks move', async () => {
