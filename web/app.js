@@ -30,7 +30,7 @@
     if (W < 700 || W / H < 9 / 16 * 1.15) return 'bare';
     return 'framed';
   }
-  let reported = '', reportTimer = 0, wantedHeight = 1920;
+  let reported = '', reportTimer = 0, wantedHeight = 1920, shownScale = phoneScale;
   // Until the game's canvas has the shape of this screen the page shows nothing, so that the
   // first screen does not jump (and a tap does not miss) when the taller canvas arrives.
   screenEl.style.visibility = 'hidden';
@@ -69,6 +69,7 @@
     phoneEl.style.height = canvasH + 'px';
     const left = (W - canvasW * s) / 2, top = (H - canvasH * s) / 2;
     phoneEl.style.transform = `translate(${left}px, ${top}px) scale(${s})`;
+    shownScale = s;
     document.body.dataset.scale = s;
   }
   window.addEventListener('resize', fit);
@@ -153,7 +154,11 @@
   }
   function sliderShow(e, v, n) {
     const span = n.max - n.min;
-    const f = span > 0 ? Math.min(1, Math.max(0, (v - n.min) / span)) : 0;
+    const exact = span > 0 ? Math.min(1, Math.max(0, (v - n.min) / span)) : 0;
+    // To the nearest device pixel of the bar: a stock that creeps up by less than that each
+    // second costs the browser no repaint until the bar would visibly move.
+    const px = Math.max(1, Math.round(n.r[2] * shownScale * devicePixelRatio));
+    const f = Math.round(exact * px) / px;
     if (e.shownAt !== f) {
       e.fill.style.width = (f * 100) + '%';
       e.knob.style.left = (f * 100) + '%';
@@ -399,8 +404,8 @@
   function connect() {
     // From what the page already shows (0: the whole tree).
     source = new EventSource('api/events?since=' + revision + (token ? '&token=' + encodeURIComponent(token) : ''));
-    source.addEventListener('diff', (m) => { bannerEl.classList.add('hidden'); retries = 0; apply(JSON.parse(m.data)); });
-    source.addEventListener('open', () => { bannerEl.classList.add('hidden'); retries = 0; });
+    source.addEventListener('diff', (m) => { hideBanner(); retries = 0; apply(JSON.parse(m.data)); });
+    source.addEventListener('open', () => { hideBanner(); retries = 0; });
     source.addEventListener('error', () => {
       if (ended) return;
       if (source.readyState !== EventSource.CLOSED) return showBanner('连接中断，正在重连…');
@@ -416,6 +421,8 @@
         });
     });
   }
+  // Only a banner on show is hidden: writing the class again on every diff is work for the browser.
+  function hideBanner() { if (!bannerEl.classList.contains('hidden')) bannerEl.classList.add('hidden'); }
   function showBanner(text) {
     bannerEl.textContent = text;
     bannerEl.classList.remove('hidden');
