@@ -22,7 +22,7 @@ bool IsPathSafe(const std::string& text) {
 }
 
 std::string IsoOf(const engine::DateTime& utc) {
-  char buf[32];
+  char buf[96];  // room for any int in every field, so an optimising build sees no truncation
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(), utc.Month(), utc.Day(), utc.Hour(),
                 utc.Minute(), utc.Second(), utc.Millisecond());
   return buf;
