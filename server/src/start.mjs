@@ -7,8 +7,6 @@
 import { writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { join, resolve } from 'node:path';
-import ParseServerModule from 'parse-server';
-import ParseConfigModule from 'parse-server/lib/Config.js';
 
 import { databaseUri, readConfig } from './config.mjs';
 import { schema, TEST_CLASS } from './schema.mjs';
@@ -36,6 +34,11 @@ const port = Number(values.port);
 const serverURL = `http://${host}:${port}/parse`;
 const testClasses = values['test-classes'];
 
+// Loaded, Parse Server opens its default log files (logs/ in the working folder) before it reads
+// logsFolder: that default must name the store's own folder first.
+process.env.PARSE_SERVER_LOGS_FOLDER = join(dataDir, 'logs');
+const { default: ParseServerModule } = await import('parse-server');
+const { default: ParseConfigModule } = await import('parse-server/lib/Config.js');
 const { ParseServer } = ParseServerModule;
 const ParseConfig = ParseConfigModule.default ?? ParseConfigModule;
 const server = new ParseServer({
