@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs what the build, the game and the tests need: Debian packages, and the hosted store's
-# server packages from the npm registry (pinned by server/package-lock.json).
-# Usage: scripts/install-deps.sh [--with-browser]   (--with-browser adds Chromium and CJK fonts for the browser tests)
+# Installs what the build, the game and the tests need: Debian packages, and for the tests the
+# hosted store's server packages from the npm registry (pinned by server/package-lock.json).
+# Usage: scripts/install-deps.sh [--with-browser] [--with-store]
+#   --with-browser  adds Chromium and CJK fonts for the browser tests
+#   --with-store    adds the hosted store's npm packages (playing needs none of them)
 set -euo pipefail
+with_browser=0 with_store=0
+for arg in "$@"; do
+  case $arg in
+    --with-browser) with_browser=1 ;;
+    --with-store) with_store=1 ;;
+    *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 
 packages=(build-essential cmake pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev
@@ -13,7 +23,7 @@ packages=(build-essential cmake pkg-config git
 # on this machine; only ask Debian for it when it is missing.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
-if [[ "${1:-}" == "--with-browser" ]]; then
+if ((with_browser)); then
   packages+=(chromium fonts-noto-cjk)
 fi
 
@@ -28,8 +38,9 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The hosted store's server packages, as pinned by server/package-lock.json.
+# The hosted store's server packages, as pinned by server/package-lock.json (scripts/cloud-server.sh
+# also installs them on its first start).
 server=$(cd "$(dirname "$0")/../server" && pwd)
-if [[ ! -d "$server/node_modules/parse-server" ]]; then
+if ((with_store)) && [[ ! -d "$server/node_modules/parse-server" ]]; then
   (cd "$server" && npm ci --no-audit --no-fund)
 fi

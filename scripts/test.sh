@@ -3,7 +3,7 @@
 # Debian's Chromium), then the GoogleTest programs through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --with-browser
+scripts/install-deps.sh --with-browser --with-store
 scripts/build.sh -DTINDREL_TESTS=ON -DTINDREL_BENCH=ON
 build_dir=${TINDREL_BUILD_DIR:-build}
 if [[ -x tests/e2e/run.sh ]]; then
