@@ -6,7 +6,7 @@ namespace tindrel::app {
 
 std::string UsageText() {
     return "usage: tindrel [--data DIR] [--port N] [--listen ADDR] [--scene NAME] [--no-open]\n"
-           "               [--assets DIR] [--web DIR] [--settings FILE] [--set KEY=VALUE ...]\n";
+           "               [--new-token] [--assets DIR] [--web DIR] [--settings FILE] [--set KEY=VALUE ...]\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args, std::filesystem::path defaultAssets,
@@ -39,6 +39,7 @@ Options ParseOptions(const std::vector<std::string>& args, std::filesystem::path
                 throw OptionsError("--port needs a number from 0 to 65535");
             o.port = port;
         } else if (name == "--no-open" && !inlineValue) o.open = false;
+        else if (name == "--new-token" && !inlineValue) o.newToken = true;
         else if ((name == "--help" || name == "-h") && !inlineValue) o.help = true;
         else throw OptionsError("unknown option " + name);
     }

@@ -5,6 +5,7 @@
 //   --listen ADDR  listen address (default 127.0.0.1)
 //   --scene NAME   start in this scene instead of the start scene
 //   --no-open      do not open a browser
+//   --new-token    make a new page token (the one kept in the data folder stops working)
 //   --assets DIR   assets folder (default: the source tree's, compiled in)
 //   --web DIR      page folder (default: the source tree's, compiled in)
 //   --help
@@ -24,6 +25,7 @@ struct Options {
     std::string listen = "127.0.0.1";
     std::optional<std::string> scene;
     bool open = true;
+    bool newToken = false;
     std::filesystem::path assets;
     std::filesystem::path web;
     bool help = false;

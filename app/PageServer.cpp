@@ -26,6 +26,7 @@ constexpr std::chrono::milliseconds kStreamHeartbeat{15000};
 constexpr std::chrono::milliseconds kGoneCheck{500};
 constexpr std::chrono::milliseconds kWriteTimeout{10000};
 constexpr long kMaxWaitMs = 25000;
+constexpr const char* kNotFound = "没有这个页面";
 
 struct StaticFile {
     const char* name;
@@ -63,8 +64,16 @@ std::uint64_t ParseRevision(const std::string& text) {
     return v;
 }
 
-std::string EventOf(const UiDiff& d) {
-    std::string out = "id: " + std::to_string(d.revision) + "\nevent: diff\ndata: ";
+// The revision an event id of this run names; 0 (the whole tree) for another run's.
+std::uint64_t RevisionOf(const std::string& id, const std::string& run) {
+    const std::size_t dot = id.find('.');
+    if (dot == std::string::npos) return ParseRevision(id);
+    if (id.compare(0, dot, run) != 0 || dot != run.size()) return 0;
+    return ParseRevision(id.substr(dot + 1));
+}
+
+std::string EventOf(const std::string& run, const UiDiff& d) {
+    std::string out = "id: " + run + "." + std::to_string(d.revision) + "\nevent: diff\ndata: ";
     out += d.ToJson();
     out += "\n\n";
     return out;
@@ -123,7 +132,7 @@ public:
 
 PageServer::PageServer(PageServerOptions options, std::shared_ptr<engine::ui::UiTreeStore> store, InputSink sink)
     : options_(std::move(options)), store_(std::move(store)), sink_(std::move(sink)),
-      server_(std::make_unique<HttpCore>()) {}
+      server_(std::make_unique<HttpCore>()), run_(NewToken().substr(0, 12)) {}
 
 PageServer::~PageServer() { Stop(); }
 
@@ -185,18 +194,28 @@ void PageServer::Routes() {
         f.cookieHeader = cookie;
         switch (CheckRequest(f, guard_)) {
             case GuardVerdict::Ok: return httplib::Server::HandlerResponse::Unhandled;
-            case GuardVerdict::BadHost: Fail(res, 421, "unknown host"); break;
-            case GuardVerdict::BadOrigin: Fail(res, 403, "foreign origin"); break;
-            case GuardVerdict::NoToken: Fail(res, 401, "token required"); break;
+            case GuardVerdict::BadHost: Fail(res, 421, "地址不对：请打开程序给出的地址"); break;
+            case GuardVerdict::BadOrigin: Fail(res, 403, "不接受来自其他网页的请求"); break;
+            case GuardVerdict::NoToken: Fail(res, 401, "缺少访问口令：请打开程序给出的完整地址（含 ?token=…）"); break;
         }
         return httplib::Server::HandlerResponse::Handled;
     });
 
     auto serveFile = [this](const std::string& name, const httplib::Request& req, httplib::Response& res) {
+        if (name == "font.ttf") {
+            std::ifstream in(options_.fontFile, std::ios::binary);
+            if (options_.fontFile.empty() || !in) return Fail(res, 404, kNotFound);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            res.set_content(bytes.str(), "font/ttf");
+            // Megabytes that never change while the program runs: the browser keeps them.
+            res.set_header("Cache-Control", "private, max-age=86400");
+            return;
+        }
         for (const StaticFile& f : kFiles) {
             if (name != f.name) continue;
             std::ifstream in(options_.webRoot / f.name, std::ios::binary);
-            if (!in) return Fail(res, 404, "not found");
+            if (!in) return Fail(res, 404, kNotFound);
             std::ostringstream text;
             text << in.rdbuf();
             res.set_content(text.str(), f.type);
@@ -205,13 +224,19 @@ void PageServer::Routes() {
                                                  "; Path=/; HttpOnly; SameSite=Strict");
             return;
         }
-        Fail(res, 404, "not found");
+        Fail(res, 404, kNotFound);
     };
     server_->Get("/", [serveFile](const httplib::Request& req, httplib::Response& res) { serveFile("index.html", req, res); });
+    server_->Get("/favicon.ico", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
     server_->Get(R"(/([a-z]+\.[a-z]+))", [serveFile](const httplib::Request& req, httplib::Response& res) {
         serveFile(req.matches[1], req, res);
     });
-    server_->Get("/favicon.ico", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+    // Whatever no route takes (an unknown path) is refused in Chinese too.
+    server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return;
+        res.set_content(res.status == 413 ? "请求过大\n" : res.status == 404 ? std::string(kNotFound) + "\n" : "请求无效\n",
+                        "text/plain; charset=utf-8");
+    });
 
     server_->Get("/api/tree", [this](const httplib::Request& req, httplib::Response& res) {
         std::uint64_t since = ParseRevision(req.get_param_value("since"));
@@ -219,14 +244,14 @@ void PageServer::Routes() {
         if (req.has_param("wait")) {
             std::string w = req.get_param_value("wait");
             if (w.empty() || w.size() > 6 || w.find_first_not_of("0123456789") != std::string::npos)
-                return Fail(res, 400, "bad wait");
+                return Fail(res, 400, "等待时间无效");
             wait = std::min(std::stol(w), kMaxWaitMs);
         }
         if (wait > 0) {
             // A waiting request holds a server thread like a stream does: same limit.
             if (streams_.fetch_add(1) >= options_.maxStreams) {
                 streams_.fetch_sub(1);
-                return Fail(res, 503, "too many open pages");
+                return Fail(res, 503, "打开的页面太多，请关掉一些再试");
             }
             UiDiff d = store_->WaitDiffSince(since, std::chrono::milliseconds(wait));
             streams_.fetch_sub(1);
@@ -238,11 +263,11 @@ void PageServer::Routes() {
     server_->Get("/api/events", [this](const httplib::Request& req, httplib::Response& res) {
         if (streams_.fetch_add(1) >= options_.maxStreams) {
             streams_.fetch_sub(1);
-            return Fail(res, 503, "too many open pages");
+            return Fail(res, 503, "打开的页面太多，请关掉一些再试");
         }
         std::string from = req.has_header("Last-Event-ID") ? req.get_header_value("Last-Event-ID")
                                                             : req.get_param_value("since");
-        auto last = std::make_shared<std::uint64_t>(ParseRevision(from));
+        auto last = std::make_shared<std::uint64_t>(RevisionOf(from, run_));
         auto first = std::make_shared<bool>(true);
         res.set_header("X-Accel-Buffering", "no");
         res.set_chunked_content_provider(
@@ -275,7 +300,7 @@ void PageServer::Routes() {
                     std::string ping = ": ping\n\n";
                     return sink.write(ping.data(), ping.size());
                 }
-                std::string event = EventOf(d);
+                std::string event = EventOf(run_, d);
                 if (!sink.write(event.data(), event.size())) return false;
                 *last = d.revision;
                 if (d.ended) sink.done();
@@ -286,7 +311,7 @@ void PageServer::Routes() {
 
     server_->Post("/api/screen", [this](const httplib::Request& req, httplib::Response& res) {
         std::optional<ScreenSize> size = ParseScreen(req.body);
-        if (!size) return Fail(res, 400, "not a screen size");
+        if (!size) return Fail(res, 400, "屏幕尺寸无效");
         if (options_.onScreen) options_.onScreen(*size);
         res.status = 202;
         res.set_content("{}", "application/json");
@@ -294,11 +319,11 @@ void PageServer::Routes() {
 
     server_->Post("/api/input", [this](const httplib::Request& req, httplib::Response& res) {
         ParsedInput p = ParseInput(req.body);
-        if (!p.input) return Fail(res, 400, p.error);
+        if (!p.input) return Fail(res, 400, "无效的输入");
         engine::ui::UiNode node;
-        if (!store_->FindNode(p.input->id, &node)) return Fail(res, 404, "no such node on screen");
-        if (node.kind != KindFor(p.input->type)) return Fail(res, 409, "the node is another kind of control");
-        if (store_->Ended()) return Fail(res, 410, "the game has ended");
+        if (!store_->FindNode(p.input->id, &node)) return Fail(res, 404, "画面上没有这个控件");
+        if (node.kind != KindFor(p.input->type)) return Fail(res, 409, "这个控件不接受这种输入");
+        if (store_->Ended()) return Fail(res, 410, "游戏已结束");
         sink_(std::move(*p.input));
         res.status = 202;
         res.set_content("{}", "application/json");

@@ -10,11 +10,17 @@
 // - Every request passes RequestGuard first: a wrong Host gets 421, a foreign Origin 403, a
 //   missing or wrong token 401. Bodies above kMaxInputBytes get 413. Nothing is queued for the
 //   game unless the whole request is valid.
+// - Every refusal is a short Chinese text: the player may see it in the browser.
 // - GET /                 the page (also sets the session cookie that carries the token)
 //   GET /<file>           index.html, app.js, richtext.js, style.css; nothing else is served
-//   GET /api/events       server-sent events: "diff" events with id = revision, from the
-//                         revision in Last-Event-ID or ?since= (0: the whole tree); a stream's
-//                         slot is free again within half a second of its page going away
+//   GET /font.ttf         the Chinese font the page names (fontFile), so that a browser without
+//                         one of its own draws no boxes; 404 when the file is missing
+//   GET /favicon.ico      204: the page declares no icon, this answers browsers that ask anyway
+//   GET /api/events       server-sent events: "diff" events with id = "<run>.<revision>", from
+//                         the id in Last-Event-ID or ?since= (0: the whole tree; an id of
+//                         another run of the program, or a bare revision beyond ours, gets the
+//                         whole tree too); a stream's slot is free again within half a second of
+//                         its page going away
 //   GET /api/tree         one diff as JSON: ?since=N, ?wait=MS (up to 25000) waits for a change
 //   POST /api/input       one input message (InputProtocol.h); 202 when queued, 400 when
 //                         malformed, 404 when the node is not on screen, 409 when the node is of
@@ -42,6 +48,7 @@ struct PageServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;
     std::filesystem::path webRoot;
+    std::filesystem::path fontFile;
     std::string token;
     int maxStreams = 6;  // event streams and waiting tree requests open at once
     std::chrono::milliseconds requestDeadline{5000};
@@ -67,6 +74,8 @@ public:
     // The address to open, with the token.
     std::string Url() const;
     int openStreams() const { return streams_.load(); }
+    // Tells this run's event ids from those of earlier runs on the same port.
+    const std::string& run() const { return run_; }
     // Connections that have not sent their whole request yet.
     std::size_t waitingConnections() const;
 
@@ -81,6 +90,7 @@ private:
     GuardConfig guard_;
     std::atomic<int> streams_{0};
     int port_ = 0;
+    std::string run_;
     std::atomic<bool> stopped_{false};
 };
 

@@ -11,6 +11,7 @@
 #include "app/Components.h"
 #include "app/Options.h"
 #include "app/PageServer.h"
+#include "app/PageToken.h"
 #include "app/RequestGuard.h"
 #include "app/Runner.h"
 #include "app/StartScene.h"
@@ -101,7 +102,12 @@ int main(int argc, char** argv) {
     serverOptions.host = options.listen;
     serverOptions.port = options.port;
     serverOptions.webRoot = options.web;
-    serverOptions.token = NewToken();
+    serverOptions.fontFile = TINDREL_CJK_FONT;
+    if (!std::filesystem::exists(serverOptions.fontFile))
+        std::cerr << "tindrel: no Chinese font at " << serverOptions.fontFile.string()
+                  << " (Debian's fonts-droid-fallback): a browser without one of its own draws boxes\n";
+    // Kept in the data folder: a page left open gets back in after a restart on the same port.
+    serverOptions.token = PageToken(data, options.newToken);
     serverOptions.onScreen = [&runner](ScreenSize s) { runner.SetScreen(s.width, s.height); };
     PageServer server(serverOptions, publisher.store(), [&runner](engine::ui::UiInput in) { runner.Submit(std::move(in)); });
     std::string error;

@@ -18,6 +18,7 @@ packages=(build-essential cmake pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libssl-dev ca-certificates
           zlib1g-dev libbrotli-dev
+          fonts-droid-fallback  # the Chinese font the program serves to the page
           postgresql)  # the hosted cloud store's database (scripts/cloud-server.sh)
 # Node.js runs the hosted store's Parse Server and the browser tests. It may come from elsewhere
 # on this machine; only ask Debian for it when it is missing.

@@ -325,6 +325,22 @@
     bannerEl.classList.add('hidden');
     document.body.dataset.ended = '1';
     if (source) source.close();
+    awaitNextRun();
+  }
+  // A program started again on this port (the token is kept in its data folder) takes the page
+  // back into the game.
+  function awaitNextRun() {
+    setTimeout(() => {
+      fetch('api/tree', { headers: { 'X-Tindrel-Token': token }, credentials: 'same-origin' })
+        .then((r) => (r.ok ? r.json() : null))
+        .then((tree) => {
+          if (!tree || tree.ended) return awaitNextRun();
+          ended = false;
+          endedEl.classList.add('hidden');
+          delete document.body.dataset.ended;
+          connect();
+        }, awaitNextRun);
+    }, 2000);
   }
 
   // ---- Input ----
@@ -398,13 +414,24 @@
 
   // ---- Receiving diffs ----
   // The browser retries a broken stream by itself, but not one the server refused (503 when too
-  // many pages are open, for a moment after quick reloads; 401 for a page of an earlier run).
+  // many pages are open, for a moment after quick reloads; 401 when the token is no longer good).
   // The page retries those itself with a short back-off, unless the token is no longer good.
-  let source = null, retries = 0, retryTimer = 0;
+  // Event ids are "<run>.<revision>": a program started again on this port sends the whole tree
+  // to a page of its earlier run, and is told the page's screen again.
+  let source = null, retries = 0, retryTimer = 0, lastId = '', run = '';
   function connect() {
     // From what the page already shows (0: the whole tree).
-    source = new EventSource('api/events?since=' + revision + (token ? '&token=' + encodeURIComponent(token) : ''));
-    source.addEventListener('diff', (m) => { hideBanner(); retries = 0; apply(JSON.parse(m.data)); });
+    source = new EventSource('api/events?since=' + encodeURIComponent(lastId || '0') +
+      (token ? '&token=' + encodeURIComponent(token) : ''));
+    source.addEventListener('diff', (m) => {
+      hideBanner();
+      retries = 0;
+      const from = m.lastEventId.split('.')[0];
+      if (run && from !== run) { reported = ''; fit(); }
+      run = from;
+      lastId = m.lastEventId;
+      apply(JSON.parse(m.data));
+    });
     source.addEventListener('open', () => { hideBanner(); retries = 0; });
     source.addEventListener('error', () => {
       if (ended) return;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -194,8 +196,69 @@ TEST_F(PageServerTest, TreeComesAsJsonAndAsEvents) {
         return stream.find("\n\n", stream.find("event: diff")) == std::string::npos;
     });
     later.join();
-    EXPECT_NE(stream.find("id: 2\nevent: diff\ndata: {\"rev\":2"), std::string::npos) << stream;
+    EXPECT_NE(stream.find("id: " + server->run() + ".2\nevent: diff\ndata: {\"rev\":2"), std::string::npos) << stream;
     EXPECT_NE(stream.find("\"removed\":[2,3]"), std::string::npos) << stream;
+}
+
+// The first event of a stream asked for from `from` (Last-Event-ID, as a browser reconnects).
+std::string FirstEvent(httplib::Client c, const std::string& token, const std::string& from) {
+    std::string stream;
+    c.Get("/api/events?token=" + token, {{"Last-Event-ID", from}}, [&](const char* data, std::size_t n) {
+        stream.append(data, n);
+        return stream.find("\n\n", stream.find("event: diff")) == std::string::npos;
+    });
+    return stream;
+}
+
+TEST_F(PageServerTest, AStreamOfAnEarlierRunOnThisPortGetsTheWholeTree) {
+    UiTree t;
+    UiNode root;
+    root.id = 1;
+    root.name = "second";
+    t.nodes = {root};
+    store->Publish(t);  // revision 2: nodes 2 and 3 are gone
+    struct From {
+        std::string what, id;
+        bool full;
+    };
+    const From cases[] = {
+        {"this run", server->run() + ".1", false},
+        {"an earlier run", "0123456789ab.1", true},
+        {"an earlier run without its revision", "0123456789ab.", true},
+        {"a run id that only begins like this one", server->run() + "x.1", true},
+        {"the page's first stream", "0", true},
+    };
+    for (const From& c : cases) {
+        std::string event = FirstEvent(Client(), token, c.id);
+        EXPECT_NE(event.find("id: " + server->run() + ".2\n"), std::string::npos) << c.what << event;
+        EXPECT_NE(event.find(c.full ? "\"full\":true" : "\"full\":false"), std::string::npos) << c.what << event;
+    }
+}
+
+TEST_F(PageServerTest, RefusalsAreInChinese) {
+    const Case refused[] = {
+        {"no token", "/", {}, 401},
+        {"no such file", "/nothing.html?token=" + token, {}, 404},
+        {"no such path", "/a/b/c?token=" + token, {}, 404},
+        {"rebinding host", "/?token=" + token, {{"Host", "evil.example:" + std::to_string(server->port())}}, 421},
+    };
+    for (const auto& c : refused) {
+        auto r = Client().Get(c.target, c.headers);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_EQ(r->status, c.status) << c.what;
+        EXPECT_EQ(r->get_header_value("Content-Type"), "text/plain; charset=utf-8") << c.what;
+        ASSERT_FALSE(r->body.empty()) << c.what;
+        // Every refusal text starts with a Chinese character (three UTF-8 bytes, lead 0xE4..0xE9).
+        const auto lead = static_cast<unsigned char>(r->body[0]);
+        EXPECT_TRUE(lead >= 0xE4 && lead <= 0xE9) << c.what << ": " << r->body;
+    }
+    EXPECT_NE(Client().Get("/")->body.find("token="), std::string::npos) << "says what to open";
+}
+
+TEST_F(PageServerTest, TheFaviconIsAnsweredWithoutContent) {
+    auto r = Client().Get("/favicon.ico", WithToken());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 204);
 }
 
 TEST_F(PageServerTest, EndOfTheGameReachesOpenStreamsAndStopDoesNotHang) {
@@ -250,6 +313,38 @@ TEST(PageServerLimits, WaitingRequestsBeyondTheLimitAreTurnedAway) {
     EXPECT_EQ(plain->status, 200);
     server.Stop();
     holder.join();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageServerFont, TheFontFileIsServedAsItIsAndAMissingOneIs404) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tindrel-font-" + NewToken().substr(0, 8));
+    std::filesystem::create_directories(dir);
+    const std::string bytes("\0\1\0\0font bytes", 14);
+    std::ofstream(dir / "cjk.ttf", std::ios::binary) << bytes;
+    auto store = std::make_shared<UiTreeStore>();
+    for (const bool present : {true, false}) {
+        PageServerOptions o;
+        o.webRoot = TINDREL_WEB_DIR;
+        o.token = NewToken();
+        o.fontFile = dir / (present ? "cjk.ttf" : "gone.ttf");
+        PageServer server(o, store, [](UiInput) {});
+        std::string error;
+        ASSERT_TRUE(server.Start(&error)) << error;
+        httplib::Client c("127.0.0.1", server.port());
+        auto r = c.Get("/font.ttf", {{"X-Tindrel-Token", o.token}});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, present ? 200 : 404);
+        if (present) {
+            EXPECT_EQ(r->body, bytes);
+            EXPECT_EQ(r->get_header_value("Content-Type"), "font/ttf");
+        }
+        EXPECT_EQ(c.Get("/font.ttf")->status, 401) << "the font is behind the token like the rest";
+        server.Stop();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
