@@ -72,7 +72,8 @@ export function assertNoErrors(game, ...expected) {
   for (const re of expected) assert.ok(errors.some((line) => re.test(line)), `the program logged an error matching ${re}`);
 }
 
-export async function startBrowser() {
+// `env` is added to the browser's environment (a test's own fontconfig, for one).
+export async function startBrowser({ env = {} } = {}) {
   const userData = mkdtempSync(join(tmpdir(), 'tindrel-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -85,6 +86,7 @@ export async function startBrowser() {
     viewport: { width: 450, height: 800 },
     deviceScaleFactor: 2,
     locale: 'zh-CN',
+    env: { ...process.env, ...env },
   });
   return {
     context,
