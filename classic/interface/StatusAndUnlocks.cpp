@@ -20,11 +20,13 @@ using widgets::Show;
 
 void UIManager::OnShowTopText() {
     const SingleSave& s = rules::Save();
-    // Wraps like the 32-bit subtraction it is; 0 ticks over 0 seconds gives NaN in the first second.
+    // Wraps like the 32-bit subtraction it is.
     const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(
         static_cast<std::uint32_t>(Main::GetTimeStamp(engine::Clock::Current().Now())) -
         static_cast<std::uint32_t>(s.firstTimeStamp)));
-    const float share = static_cast<float>(s.onlineTime) / static_cast<float>(seconds);
+    // Within the first second of a village no time has passed to be away from: all of it online
+    // (the division would show "NaN" or an infinity).
+    const float share = seconds == 0 ? 1.0f : static_cast<float>(s.onlineTime) / static_cast<float>(seconds);
     SetLabel(TopText, Format("Tindrel{0}年{1}月{2}日{3}时      在线{4:P0}", s.year, s.mon, s.day, s.hour, share));
 }
 

@@ -9,9 +9,16 @@ protected:
     void SetUp() override { StartScene(); }
 };
 
-TEST_F(StatusAndUnlocks, TheOnlineShareIsNotANumberInTheFirstSecondAndFullAfterTheFirstTick) {
-    // 0 ticks over 0 seconds.
-    EXPECT_EQ(Label(kTopText), "Tindrel1年1月1日0时      在线NaN");
+TEST_F(StatusAndUnlocks, TheOnlineShareIsFullFromTheFirstFrameOn) {
+    // 0 ticks over 0 seconds, before the first tick.
+    EXPECT_EQ(Label(kTopText), "Tindrel1年1月1日0时      在线100%");
+    // Redrawn again within the same second (a command's redraw), with or without a tick counted.
+    Event<TopTextEvent>::Trigger();
+    EXPECT_EQ(Label(kTopText), "Tindrel1年1月1日0时      在线100%");
+    save().onlineTime = 1;
+    Event<TopTextEvent>::Trigger();
+    EXPECT_EQ(Label(kTopText), "Tindrel1年1月1日0时      在线100%");
+    save().onlineTime = 0;
     harness.StepSeconds(1.05);
     ASSERT_EQ(save().onlineTime, 1);
     const std::string line = Label(kTopText);
