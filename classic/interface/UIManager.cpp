@@ -201,7 +201,12 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::ReturnTitle() {
-    SingleSave::Save();
+    // A refused save is told in the log, and the player stays until pressing again.
+    if (Main* main = Main::Instance()) {
+        if (!main->SaveBeforeLeaving()) return;
+    } else {
+        SingleSave::Save();
+    }
     engine::SceneManager::LoadScene("SceneTitle");
 }
 

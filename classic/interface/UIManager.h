@@ -91,7 +91,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Save, then the title scene.
+    // Save, then the title scene; a refused save is told and the next press leaves unsaved.
     void ReturnTitle();
 
     // Handlers of the classic events.

@@ -11,7 +11,10 @@
 // - Every fixed step adds timerAdd to timerSec; at 5000 one tick (one game hour) runs.
 // - SaveCheck is static: once false (clock set back, a newer cloud record, a file that could not
 //   be kept aside), no save is written until the program ends, across visits of the scene.
-// - Quitting (and ExitGameEvent) saves, asks the program to quit, then logs "Save & EXIT".
+// - Quitting saves, asks the program to quit, then logs "Save & EXIT". ExitGameEvent does the
+//   same, but a save refused there is told first and quits only at the next press.
+// - Saving that stops (SaveCheck cleared) is told at that moment; a daily save whose write
+//   fails is told once.
 // Time stamps are whole seconds since 2022-01-01 00:00:00 local time, nearest second with halves
 // to even; a time outside the 32-bit range throws std::overflow_error.
 // Main thread only.
@@ -19,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "classic/rules/Records.h"
 #include "engine/DateTime.h"
@@ -56,7 +60,21 @@ public:
     void DictionarySettings();
     void TenTimes();
     void GameStart();
+    // Quitting the program: save when allowed, quit, "Save & EXIT".
     void SaveAndExit();
+
+    // Saving that stops or fails is told in the message log (MainSaving.cpp).
+    // Clears SaveCheck; the moment saving stops, one line (`line`, a "{0:T} " log format).
+    static void StopSaving(std::string_view line);
+    // The daily save. A write that fails is told once, and told again only after a save
+    // succeeded in between; every day tries again.
+    void AutoSave();
+    // The save before the settings page's quit or return to the title: true when the player may
+    // leave. A refused save (saving stopped, or the write failed) is told and the press stays;
+    // the next press tries again and leaves either way.
+    bool SaveBeforeLeaving();
+    // ExitGameEvent (the settings page's quit): SaveBeforeLeaving, then quit.
+    void OnExitGame();
 
     // Clock (MainClock.cpp).
     void YearCalc();
@@ -98,6 +116,9 @@ private:
     bool fileKeptAside_ = false;  // an unreadable save was moved aside: a new village
     bool fileKeptBack_ = false;   // it could not be moved: a new village that is never saved
     bool stampFailureLogged_ = false;
+    bool writeFailureTold_ = false;    // the daily save's failed write, until a save succeeds
+    bool leavingRefusalTold_ = false;  // a refused save before leaving: the next press leaves
+    void Quit();
 };
 
 }  // namespace tindrel1

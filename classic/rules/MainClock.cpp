@@ -62,7 +62,7 @@ void Main::TimerSecond() {
     CalcTime();
     s.lastTimeStamp = now;
     s.timeStamp = now;
-    if (timedelta < 0) SaveCheck = false;
+    if (timedelta < 0) StopSaving("{0:T} 系统时间异常，存档已停止");
     TopTextEvent::Trigger();
     UpTextEvent::Trigger();
     ShowTextOnceEvent::Trigger();
@@ -109,7 +109,7 @@ void Main::CalcTime() {
 
 void Main::TimerDay() {
     UnLockEvent::Trigger();
-    SingleSave::Save();
+    AutoSave();
     for (int number : kProducers) {
         if (Rate(100 + number) <= -1) {
             PostTimed("{0:T} 资源生产速度为负，注意调整！");

@@ -1,11 +1,14 @@
 // Main: the player's cloud record, one object of class "Tindrel1" per store account.
 //
+// The player's record is the one the signed-in account made itself (platform/cloud/OwnRecord.h).
 // The check starts at start-up and runs on without being awaited; its steps resume on the main
 // thread when the store answers. It keeps a handle to Main and leaves a Main that was destroyed
 // alone (the record, the save and SaveCheck are statics and still take its results). Only one
 // check runs at a time in a run: re-entering the scene while one waits for its answers must not
 // create a second object for the same account. Failures end the check silently.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "classic/rules/Main.h"
 #include "classic/rules/SingleSave.h"
@@ -14,6 +17,7 @@
 #include "launcher/TapSDKController.h"
 #include "platform/cloud/CloudQuery.h"
 #include "platform/cloud/CloudStore.h"
+#include "platform/cloud/OwnRecord.h"
 
 namespace tindrel1 {
 
@@ -56,7 +60,7 @@ engine::Task<void> OldLC(CloudObject object) {
     const long long links = static_cast<long long>(object.Get<int>("LinkTimes")) + 1;
     object.Set("LinkTimes", links > INT32_MAX ? INT32_MAX : static_cast<int>(links));
     // A record saved by a newer version of the game: this device stops saving for the run.
-    if (s.version < object.Get<int>("Version")) Main::SaveCheck = false;
+    if (s.version < object.Get<int>("Version")) Main::StopSaving("{0:T} 您已在更高版本保存，存档已停止");
     else object.Set("Version", s.version);
     if (object.Get<int>("TotalArea") < s.totalArea) object.Set("TotalArea", s.totalArea);
     auto saving = SaveObject(object);
@@ -65,13 +69,19 @@ engine::Task<void> OldLC(CloudObject object) {
 
 engine::Task<void> RunCheck(engine::Ref<Main> main, std::shared_ptr<bool> running) {
     try {
+        const std::string account = TapSDKController::用户ID;
         platform::cloud::CloudQuery query(kClass);
-        query.WhereEqualTo("UserID", TapSDKController::用户ID);
-        auto finding = query.First();
-        std::optional<CloudObject> found = co_await finding;
-        if (main) main->LCData0 = found;
-        if (found) {
-            auto updating = OldLC(*found);
+        query.WhereEqualTo("UserID", account);
+        auto finding = query.Find();
+        const std::vector<CloudObject> found = co_await finding;
+        // "UserID" is only a claim: a record another account made with the player's id is not
+        // the player's, and must neither stop these saves nor keep the player's own from being made.
+        if (const std::size_t foreign = platform::cloud::ForeignRecords(found, account); foreign > 0)
+            Debug::LogWarning("第一章数据库：" + std::to_string(foreign) + "条记录由其他账号创建，已忽略");
+        const std::optional<CloudObject> mine = platform::cloud::OwnRecord(found, account);
+        if (main) main->LCData0 = mine;
+        if (mine) {
+            auto updating = OldLC(*mine);
             co_await updating;
         } else {
             auto creating = NewLC();

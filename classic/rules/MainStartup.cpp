@@ -48,7 +48,7 @@ void Main::Awake() {
     CalcHumAmountEvent::Register(this, &Main::OnCalcHumAmount);
     ResGetSpeedEvent::Register(this, &Main::OnResGetSpeedCalc);
     VicChanceCalcEvent::Register(this, &Main::OnVicChanceCalc);
-    ExitGameEvent::Register(this, &Main::SaveAndExit);
+    ExitGameEvent::Register(this, &Main::OnExitGame);
     SingleSave::Init();
     const bool fileThere = engine::File::Exists(SingleSave::Path());
     const SingleSave::LoadResult loaded = fileThere ? SingleSave::Load() : SingleSave::LoadResult::Written;
@@ -131,7 +131,7 @@ void Main::OnDestroy() {
     CalcHumAmountEvent::UnRegister(this, &Main::OnCalcHumAmount);
     ResGetSpeedEvent::UnRegister(this, &Main::OnResGetSpeedCalc);
     VicChanceCalcEvent::UnRegister(this, &Main::OnVicChanceCalc);
-    ExitGameEvent::UnRegister(this, &Main::SaveAndExit);
+    ExitGameEvent::UnRegister(this, &Main::OnExitGame);
 }
 
 void Main::OnApplicationQuit() {
@@ -141,6 +141,10 @@ void Main::OnApplicationQuit() {
 
 void Main::SaveAndExit() {
     SingleSave::Save();
+    Quit();
+}
+
+void Main::Quit() {
     engine::Application::Quit();
     Debug::Log("Save & EXIT");
 }

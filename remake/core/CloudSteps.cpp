@@ -15,11 +15,4 @@ void Warn(const std::string& step, const std::exception& error) {
 
 engine::DateTime Now() { return engine::Clock::Current().Now(); }
 
-std::optional<platform::cloud::CloudObject> OwnRecord(const std::vector<platform::cloud::CloudObject>& found,
-                                                      const std::string& account) {
-    for (const platform::cloud::CloudObject& record : found)
-        if (!account.empty() && record.Owner() == account) return record;
-    return std::nullopt;
-}
-
 }  // namespace Tindrel1EX::cloud_steps

@@ -8,6 +8,7 @@
 #include "platform/cloud/CloudError.h"
 #include "platform/cloud/CloudQuery.h"
 #include "platform/cloud/CloudStore.h"
+#include "platform/cloud/OwnRecord.h"
 #include "remake/core/CloudSteps.h"
 #include "remake/core/GameController.h"
 #include "remake/core/GameModel.h"
@@ -61,7 +62,7 @@ engine::Task<void> GameController::CheckLC() {
         query.WhereEqualTo("UserID", account);
         auto asked = query.Find();
         std::vector<CloudObject> found = co_await asked;
-        LCData0 = OwnRecord(found, account);
+        LCData0 = platform::cloud::OwnRecord(found, account);
     } catch (const CloudError& e) {
         Warn("finding the player's record", e);
         co_return;

@@ -1,4 +1,8 @@
 // The settings page's three buttons, and entering the classic scene again from the title.
+#include <filesystem>
+#include <sstream>
+
+#include "classic/rules/MSGManager.h"
 #include "scene_fixture.h"
 
 namespace classic_ui_test {
@@ -12,6 +16,17 @@ protected:
     }
     std::string Button(int i) { return kDown + "/Page500/Button" + std::to_string(i); }
     std::string SceneName() { return harness.engine().scene().name(); }
+    std::string Log() { return MSGManager::Instance()->CurrentText; }
+    // Lines of the log that read `text` after their time ("{0:T} " + text).
+    int LogCount(const std::string& text) {
+        int n = 0;
+        std::istringstream lines(Log());
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t blank = line.find(' ');
+            n += blank != std::string::npos && line.substr(blank + 1) == text;
+        }
+        return n;
+    }
     void ExpectOneHandlerPerEvent() {
         EXPECT_EQ(Event<TopTextEvent>::Count(), 1u);
         EXPECT_EQ(Event<UpTextEvent>::Count(), 1u);
@@ -50,15 +65,55 @@ TEST_F(Settings, SaveAndBackToTheTitleThenInAgainLeavesOneHandlerPerEvent) {
     EXPECT_NE(Label(kTopText).find("在线"), std::string::npos);
 }
 
-TEST_F(Settings, BackToTheTitleWhileSavingIsStoppedLeavesTheFileAsItWas) {
+TEST_F(Settings, BackToTheTitleWhileSavingIsStoppedSaysSoThenLeavesTheFileAsItWas) {
     ASSERT_TRUE(SingleSave::Save());
     const std::string before = engine::File::ReadAllText(SingleSave::Path());
     Main::SaveCheck = false;
     save().population = 777;
     ui.Press(Button(2));
     harness.Step(1);
+    EXPECT_EQ(SceneName(), "Tindrel1");
+    EXPECT_EQ(LogCount("存档已停止，未能保存！再按一次不保存离开"), 1) << Log();
+    ui.Press(Button(2));
+    harness.Step(1);
     EXPECT_EQ(SceneName(), "SceneTitle");
     EXPECT_EQ(engine::File::ReadAllText(SingleSave::Path()), before);
+}
+
+TEST_F(Settings, AClockSetBackIsToldAndTheSaveAndQuitThatFollowsIsRefusedFirst) {
+    harness.StepSeconds(2.1);  // two ordinary ticks
+    ASSERT_TRUE(Main::SaveCheck);
+    harness.clock().AdvanceSeconds(-30);
+    harness.StepSeconds(1.05);
+    EXPECT_FALSE(Main::SaveCheck);
+    EXPECT_EQ(LogCount("系统时间异常，存档已停止"), 1) << Log();
+    harness.clock().AdvanceSeconds(-30);
+    harness.StepSeconds(1.05);
+    EXPECT_EQ(LogCount("系统时间异常，存档已停止"), 1) << Log();
+
+    ui.Press(Button(0));
+    harness.Step(1);
+    EXPECT_FALSE(harness.engine().hasQuit());
+    EXPECT_EQ(LogCount("存档已停止，未能保存！再按一次不保存离开"), 1) << Log();
+    EXPECT_FALSE(engine::File::Exists(SingleSave::Path()));
+    ui.Press(Button(0));
+    harness.Step(1);
+    EXPECT_TRUE(harness.engine().hasQuit());
+    EXPECT_FALSE(engine::File::Exists(SingleSave::Path()));
+}
+
+TEST_F(Settings, ASaveThatCannotBeWrittenIsToldBeforeLeavingAndTheNextPressTriesAgain) {
+    std::filesystem::create_directories(SingleSave::Path());  // a folder where the file goes
+    ui.Press(Button(2));
+    harness.Step(1);
+    EXPECT_EQ(SceneName(), "Tindrel1");
+    EXPECT_EQ(LogCount("存档写入失败，未能保存！再按一次不保存离开"), 1) << Log();
+    // Cleared up in between: the next press writes the file and leaves.
+    std::filesystem::remove(SingleSave::Path());
+    ui.Press(Button(2));
+    harness.Step(1);
+    EXPECT_EQ(SceneName(), "SceneTitle");
+    EXPECT_TRUE(engine::File::Exists(SingleSave::Path()));
 }
 
 TEST_F(Settings, SaveAndQuitWritesTheFileAndQuits) {

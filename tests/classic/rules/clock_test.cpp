@@ -2,6 +2,8 @@
 // stores growing by themselves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -74,6 +76,39 @@ TEST_F(Clock, AClockSetBackStopsSavingForTheRun) {
     EXPECT_FALSE(Main::SaveCheck);
     EXPECT_FALSE(SingleSave::Save());
     EXPECT_FALSE(engine::File::Exists(SingleSave::Path()));
+    // Told the moment it stops, once.
+    EXPECT_EQ(LogCount("系统时间异常，存档已停止"), 1) << LogText();
+    TickAfter(-3);
+    save().hour = 23;
+    TickAfter(1);  // the daily save, refused
+    EXPECT_EQ(LogCount("系统时间异常，存档已停止"), 1) << LogText();
+    EXPECT_EQ(LogCount("存档写入失败，未能保存！"), 0);
+    EXPECT_FALSE(engine::File::Exists(SingleSave::Path()));
+}
+
+TEST_F(Clock, ADailySaveThatCannotBeWrittenIsToldOnceAndTriedEveryDay) {
+    // A folder where the file goes: a new village whose saves all fail.
+    std::filesystem::create_directories(SingleSave::Path());
+    StartScene();
+    auto nextDay = [&] {
+        save().hour = 23;
+        TickAfter(1);
+    };
+    nextDay();
+    nextDay();
+    EXPECT_EQ(LogCount("存档写入失败，未能保存！"), 1) << LogText();
+    EXPECT_TRUE(Main::SaveCheck);
+    // The folder gone, the next day writes the file.
+    std::filesystem::remove(SingleSave::Path());
+    nextDay();
+    EXPECT_TRUE(engine::File::Exists(SingleSave::Path()));
+    EXPECT_EQ(LogCount("存档写入失败，未能保存！"), 1);
+    // A failure after a good save is told again.
+    {
+        FullDisk full;
+        nextDay();
+    }
+    EXPECT_EQ(LogCount("存档写入失败，未能保存！"), 2) << LogText();
 }
 
 TEST_F(Clock, TheYearRollsOverAfterTheDailyStepAndBeforeTheYearlyOne) {

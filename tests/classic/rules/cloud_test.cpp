@@ -1,5 +1,6 @@
-// The player's cloud record: created once per account, raised and counted at every start, and
-// a newer version elsewhere stopping the saves of this run.
+// The player's cloud record: created once per account, raised and counted at every start, a
+// newer version elsewhere stopping the saves of this run, and a record another account made
+// with the player's id taken for nobody's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "launcher/TapSDKController.h"
 #include "platform/cloud/CloudStore.h"
 #include "platform/cloud/FakeCloudStore.h"
+#include "platform/cloud/SqliteObjectStore.h"
 
 namespace classic_test {
 namespace {
@@ -51,7 +53,25 @@ protected:
         StartScene();
         harness.Step(10, 0.0f);  // the store answers on later frames
     }
+    // An object another account made, claiming the player's id.
+    void PutForeign(const std::map<std::string, platform::cloud::Value>& values) {
+        platform::cloud::SaveRequest request{"Tindrel1", "", "00000000000000000000beef", {}};
+        request.changes.sets = values;
+        request.changes.sets.emplace("UserID", std::string(kAccount));
+        store->Database().Save(request);
+    }
     std::vector<ObjectRecord> Records() { return store->All("Tindrel1"); }
+    std::vector<ObjectRecord> Mine() {
+        std::vector<ObjectRecord> mine;
+        for (const ObjectRecord& r : Records())
+            if (r.owner == kAccount) mine.push_back(r);
+        return mine;
+    }
+    std::size_t Warnings(const std::string& part) {
+        std::size_t n = 0;
+        for (const auto& line : harness.log().messages(engine::LogLevel::Warning)) n += line.find(part) != std::string::npos;
+        return n;
+    }
     static std::int64_t Int(const ObjectRecord& r, const std::string& key) {
         return std::get<std::int64_t>(r.values.at(key));
     }
@@ -100,6 +120,45 @@ TEST_F(CloudRecord, ANewerVersionStopsSavingAndTheRecordIsStillSaved) {
     EXPECT_EQ(Int(records[0], "TotalArea"), 1020);
     EXPECT_EQ(Int(records[0], "LinkTimes"), 2);
     EXPECT_FALSE(SingleSave::Save());
+    EXPECT_EQ(LogCount("您已在更高版本保存，存档已停止"), 1) << LogText();
+}
+
+TEST_F(CloudRecord, ARecordAnotherAccountMadeWithThePlayersIdIsIgnoredAndThePlayersOwnMade) {
+    PutForeign({{"UserName", std::string("冒名")}, {"Version", std::int64_t{99}}, {"LinkTimes", std::int64_t{7}},
+                {"Population", std::int64_t{1}}});
+    StartWith(120, 0);
+    EXPECT_TRUE(Main::SaveCheck);
+    EXPECT_TRUE(SingleSave::Save());
+    ASSERT_EQ(Records().size(), 2u);
+    const auto mine = Mine();
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(mine[0].values.at("UserName")), "小林");
+    EXPECT_EQ(Int(mine[0], "LinkTimes"), 1);
+    EXPECT_EQ(Int(mine[0], "Version"), 0);
+    EXPECT_EQ(Int(mine[0], "Population"), 120);
+    EXPECT_TRUE(DebugHas("第一章数据库已创建"));
+    EXPECT_FALSE(main().LCData0.has_value());
+    // The other account's object is left as it was.
+    const ObjectRecord& foreign = Records()[0];
+    EXPECT_EQ(Int(foreign, "LinkTimes"), 7);
+    EXPECT_EQ(Int(foreign, "Population"), 1);
+    EXPECT_EQ(Warnings("由其他账号创建"), 1u);
+}
+
+TEST_F(CloudRecord, ThePlayersOwnRecordIsFoundBehindAForeignOne) {
+    PutForeign({{"Version", std::int64_t{99}}, {"LinkTimes", std::int64_t{7}}});
+    Put({{"UserID", std::string(kAccount)}, {"UserName", std::string("小林")}, {"LinkTimes", std::int64_t{4}},
+         {"Version", std::int64_t{0}}});
+    StartWith(120, 0);
+    EXPECT_TRUE(Main::SaveCheck);
+    ASSERT_EQ(Records().size(), 2u);
+    ASSERT_EQ(Mine().size(), 1u);
+    EXPECT_EQ(Int(Mine()[0], "LinkTimes"), 5);
+    EXPECT_EQ(Int(Records()[0], "LinkTimes"), 7);
+    ASSERT_TRUE(main().LCData0.has_value());
+    EXPECT_EQ(main().LCData0->Owner(), kAccount);
+    EXPECT_EQ(Warnings("由其他账号创建"), 1u);
+    EXPECT_FALSE(DebugHas("第一章数据库已创建"));
 }
 
 TEST_F(CloudRecord, ARecordWithoutLinkTimesGetsOne) {

@@ -1,10 +1,15 @@
 // The classic chapter's cloud record on the hosted store named by TINDREL_HOSTED_STORE_ENV
 // (skipped without one): made at the first check of a fresh account, counted and raised at the
-// next, and a newer version stored there stopping this run's saves.
+// next, a newer version stored there stopping this run's saves, and another account's claim on
+// the player's id stopping nothing.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 #include "classic_fixture.h"
 #include "launcher/TapSDKController.h"
+#include "platform/cloud/CloudError.h"
 #include "platform/cloud/CloudStore.h"
 #include "platform/cloud/testing/HostedTestStore.h"
 
@@ -22,7 +27,11 @@ protected:
         if (!server) GTEST_SKIP() << why;
         store = std::make_shared<platform::cloud::HostedCloudStore>(server->Options());
         platform::cloud::InstallStore(store);
-        const auto session = hosted::SignUpFresh(harness, *store, "林-");
+        player = hosted::SignUpFresh(harness, *store, "林-");
+        Use(*player);
+    }
+    void Use(const platform::cloud::AccountSession& session) {
+        store->UseSession(session.account.ObjectId(), session.token);
         TapSDKController::用户ID = session.account.ObjectId();
         TapSDKController::用户名 = session.account.Get<std::string>("nickname");
     }
@@ -54,6 +63,7 @@ protected:
     }
 
     std::shared_ptr<platform::cloud::HostedCloudStore> store;
+    std::optional<platform::cloud::AccountSession> player;  // the signed-in player
 };
 
 TEST_F(HostedRecord, MadeAtTheFirstCheckAndCountedAtTheNext) {
@@ -91,6 +101,29 @@ TEST_F(HostedRecord, ANewerVersionThereStopsThisRunsSaves) {
     EXPECT_EQ(records[0].Get<int>("Version"), 3);
     EXPECT_EQ(records[0].Get<int>("Population"), 120);
     EXPECT_EQ(records[0].Get<int>("LinkTimes"), 2);
+}
+
+TEST_F(HostedRecord, AnotherAccountClaimingThePlayersIdNeverStopsTheirSaves) {
+    // The hosted store itself refuses a record whose "UserID" is not the account that makes it;
+    // the player's start then makes the player's own and goes on saving.
+    const std::string me = player->account.ObjectId();
+    Use(hosted::SignUpFresh(harness, *store, "冒-"));
+    CloudObject claim("Tindrel1");
+    claim.Set("UserID", me);
+    claim.Set("LinkTimes", 7);
+    claim.Set("Version", 3);
+    engine::Task<void> saving = store->Save(claim);
+    EXPECT_THROW(hosted::Await(harness, saving), platform::cloud::CloudError);
+
+    Use(*player);
+    StartWith(120);
+    EXPECT_TRUE(Main::SaveCheck);
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Owner(), me);
+    EXPECT_EQ(records[0].Get<std::string>("UserName"), TapSDKController::用户名);
+    EXPECT_EQ(records[0].Get<int>("LinkTimes"), 1);
+    EXPECT_EQ(records[0].Get<int>("Version"), 0);
 }
 
 }  // namespace

@@ -171,11 +171,26 @@ TEST_F(Startup, ExitGameEventSavesAndQuits) {
     EXPECT_EQ(save().hum0.Sum, 17);
 }
 
-TEST_F(Startup, QuittingWithAFullDiskStillQuits) {
+TEST_F(Startup, SaveAndQuitWithAFullDiskSaysSoAndQuitsAtTheNextPress) {
     StartScene();
     {
         FullDisk full;
         ExitGameEvent::Trigger();
+        EXPECT_FALSE(engine::Application::isQuitting());
+        EXPECT_TRUE(LogHas("存档写入失败，未能保存！再按一次不保存离开")) << LogText();
+        EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "存档写入失败"));
+        ExitGameEvent::Trigger();
+    }
+    EXPECT_TRUE(engine::Application::isQuitting());
+    EXPECT_TRUE(DebugHas("Save & EXIT"));
+    EXPECT_EQ(LogCount("存档写入失败，未能保存！再按一次不保存离开"), 1);
+}
+
+TEST_F(Startup, TheProgramQuittingWithAFullDiskStillQuits) {
+    StartScene();
+    {
+        FullDisk full;
+        main().OnApplicationQuit();
     }
     EXPECT_TRUE(engine::Application::isQuitting());
     EXPECT_TRUE(DebugHas("Save & EXIT"));
