@@ -6,9 +6,10 @@
 //   stop quietly when this behaviour is gone before they resume (the scene was left). A store
 //   step that fails (StoreError) is one warning in the debug log; a failed account lookup leaves
 //   the sign-in button offered.
-// - The account statics live for the whole run: they key every cloud record and the V2 lock. With
-//   a current store account they are taken from that account, never from the preferences alone;
-//   the preferences "objectId" and "nickname" are corrected when they differ.
+// - The account statics live for the whole run: they key every cloud record and the V2 lock. They
+//   are the store layer's signed-in account (platform/store/SignedInAccount.h), which the
+//   variants read. With a current store account they are taken from that account, never from the
+//   preferences alone; the preferences "objectId" and "nickname" are corrected when they differ.
 // - The client token and account secrets never reach the log: account and profile lines show the
 //   object id and the nickname only.
 // - Scene objects, under "Canvas": "Text" (status line), "yinsi" (privacy panel),
@@ -24,6 +25,7 @@
 
 #include "engine/Component.h"
 #include "engine/Task.h"
+#include "platform/store/SignedInAccount.h"
 
 namespace platform::store {
 class StoreError;
@@ -31,10 +33,8 @@ class StoreError;
 
 class TapSDKController : public engine::Behaviour {
 public:
-    static inline std::string 用户ID;
-    static inline std::string 用户名;
-    // Read by the classic chapter's bootstrap; nothing sets it.
-    static inline bool ResKitInit = false;
+    static inline std::string& 用户ID = platform::store::SignedInAccount().用户ID;
+    static inline std::string& 用户名 = platform::store::SignedInAccount().用户名;
 
     void Awake() override;
 

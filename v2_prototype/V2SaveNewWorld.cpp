@@ -1,5 +1,5 @@
 // A new world: two regions, five plots, four warehouses and three buildings.
-#include "launcher/TapSDKController.h"
+#include "platform/store/SignedInAccount.h"
 #include "v2_prototype/GameController.h"
 #include "v2_prototype/IntMath.h"
 #include "v2_prototype/V2Save.h"
@@ -10,8 +10,8 @@ void V2Save::NewData() {
     GameController::CRCCheck = true;
     GameController::TimeCheck = true;
     V2Save& save = *Instance;
-    save.用户ID = TapSDKController::用户ID;
-    save.用户名 = TapSDKController::用户名;
+    save.用户ID = platform::store::SignedInAccount().用户ID;
+    save.用户名 = platform::store::SignedInAccount().用户名;
 
     // Both regions have size 0, so their area values (a negative rest included) follow from that.
     save.区域列表.emplace_back(0, 0, 0);

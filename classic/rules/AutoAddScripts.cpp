@@ -8,7 +8,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Types.h"
-#include "launcher/TapSDKController.h"
 
 namespace tindrel1 {
 
@@ -16,10 +15,6 @@ void AutoAddScripts::Load(const nlohmann::json& properties, engine::LoadContext&
     if (!properties.is_object() || !properties.contains("eventsystem")) return;
     const std::string path = properties.at("eventsystem").get<std::string>();
     context.Defer([this, path] { eventsystem = engine::ui::FindRelative(&gameObject(), path); });
-}
-
-void AutoAddScripts::Awake() {
-    if (TapSDKController::ResKitInit && eventsystem) engine::Destroy(eventsystem.get());
 }
 
 void AutoAddScripts::Start() {

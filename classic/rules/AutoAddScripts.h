@@ -1,9 +1,8 @@
 #pragma once
 // The classic scene's bootstrap, placed on one object of the scene "Tindrel1".
 //
-// - Creation step: when the launcher's TapSDKController::ResKitInit is set, destroys the object
-//   named by its property "eventsystem" (a path relative to its own object); the flag is never
-//   set, so the scene's event system stays.
+// - "eventsystem" names the scene's input event-system object (a path relative to its own
+//   object); the bootstrap keeps it and never removes it.
 // - First-frame step: adds Main, MSGManager and the interface manager to its own object, in this
 //   order. Adding runs each creation step at once, and the engine runs their first-frame steps in
 //   the order they were added, so Main's start-up comes before the interface's first redraw.
@@ -25,7 +24,6 @@ public:
     engine::Ref<engine::GameObject> eventsystem;
 
     void Load(const nlohmann::json& properties, engine::LoadContext& context) override;
-    void Awake() override;
     void Start() override;
 };
 

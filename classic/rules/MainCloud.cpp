@@ -14,10 +14,10 @@
 #include "classic/rules/SingleSave.h"
 #include "engine/Debug.h"
 #include "engine/Task.h"
-#include "launcher/TapSDKController.h"
 #include "platform/cloud/CloudQuery.h"
 #include "platform/cloud/CloudStore.h"
 #include "platform/cloud/OwnRecord.h"
+#include "platform/store/SignedInAccount.h"
 
 namespace tindrel1 {
 
@@ -40,8 +40,8 @@ engine::Task<void> SaveObject(CloudObject object) {
 engine::Task<void> NewLC() {
     const SingleSave& s = *SingleSave::Instance;
     CloudObject object(kClass);
-    object.Set("UserID", TapSDKController::用户ID);
-    object.Set("UserName", TapSDKController::用户名);
+    object.Set("UserID", platform::store::SignedInAccount().用户ID);
+    object.Set("UserName", platform::store::SignedInAccount().用户名);
     object.Set("Population", s.population);
     object.Set("LinkTimes", 1);
     object.Set("Version", s.version);
@@ -69,7 +69,7 @@ engine::Task<void> OldLC(CloudObject object) {
 
 engine::Task<void> RunCheck(engine::Ref<Main> main, std::shared_ptr<bool> running) {
     try {
-        const std::string account = TapSDKController::用户ID;
+        const std::string account = platform::store::SignedInAccount().用户ID;
         platform::cloud::CloudQuery query(kClass);
         query.WhereEqualTo("UserID", account);
         auto finding = query.Find();
@@ -98,7 +98,7 @@ engine::Task<void> RunCheck(engine::Ref<Main> main, std::shared_ptr<bool> runnin
 void Main::CheckLC() {
     Debug::Log("========连接Tap数据库========");
     if (!g_running.expired()) return;
-    if (!platform::cloud::HasCurrentStore() || TapSDKController::用户ID.empty()) return;
+    if (!platform::cloud::HasCurrentStore() || platform::store::SignedInAccount().用户ID.empty()) return;
     auto running = std::make_shared<bool>(true);
     g_running = running;
     auto check = RunCheck(engine::Ref<Main>(this), std::move(running));

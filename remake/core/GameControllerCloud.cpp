@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/Debug.h"
-#include "launcher/TapSDKController.h"
 #include "platform/cloud/CloudError.h"
 #include "platform/cloud/CloudQuery.h"
 #include "platform/cloud/CloudStore.h"
 #include "platform/cloud/OwnRecord.h"
+#include "platform/store/SignedInAccount.h"
 #include "remake/core/CloudSteps.h"
 #include "remake/core/GameController.h"
 #include "remake/core/GameModel.h"
@@ -56,7 +56,7 @@ engine::Task<void> GameController::CheckLC() {
     pop = GetPop();
     if (pop < 20) co_return;
     engine::Debug::Log("========连接Tap数据库========");
-    const std::string account = TapSDKController::用户ID;
+    const std::string account = platform::store::SignedInAccount().用户ID;
     try {
         CloudQuery query(kPlayerClass);
         query.WhereEqualTo("UserID", account);
@@ -75,8 +75,8 @@ engine::Task<void> GameController::NewLC() {
     CloudObject record(kPlayerClass);
     LCData0 = record;
     const MySave& save = *MySave::Instance;
-    record.Set("UserID", TapSDKController::用户ID);
-    record.Set("UserName", TapSDKController::用户名);
+    record.Set("UserID", platform::store::SignedInAccount().用户ID);
+    record.Set("UserName", platform::store::SignedInAccount().用户名);
     record.Set("Population", pop);
     record.Set("LinkTimes", 1);
     record.Set("Days", save.TimeData.TotalDay);

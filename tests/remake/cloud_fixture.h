@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "launcher/TapSDKController.h"
 #include "platform/cloud/CloudStore.h"
 #include "platform/cloud/FakeCloudStore.h"
+#include "platform/store/SignedInAccount.h"
 #include "scene_fixture.h"
 
 namespace remake_test {
@@ -36,16 +36,16 @@ protected:
     CloudScene() { UseStore(VersionRecord{}); }
     ~CloudScene() override {
         platform::cloud::InstallStore(nullptr);
-        TapSDKController::用户ID.clear();
-        TapSDKController::用户名.clear();
+        platform::store::SignedInAccount().用户ID.clear();
+        platform::store::SignedInAccount().用户名.clear();
     }
 
     // A fresh store holding only these objects, signed in as kMe.
     void UseStore(std::vector<platform::cloud::SeedObject> seeds) {
         store = std::make_shared<platform::cloud::FakeCloudStore>(std::move(seeds));
         platform::cloud::InstallStore(store);
-        TapSDKController::用户ID = kMe;
-        TapSDKController::用户名 = kMyName;
+        platform::store::SignedInAccount().用户ID = kMe;
+        platform::store::SignedInAccount().用户名 = kMyName;
         store->SetAccount(kMe);
     }
     void UseStore(VersionRecord v) {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/Scene.h"
-#include "launcher/TapSDKController.h"
 #include "platform/cloud/CloudStore.h"
 #include "platform/cloud/testing/HostedTestStore.h"
 #include "platform/json/Json.h"
+#include "platform/store/SignedInAccount.h"
 #include "scene_fixture.h"
 
 namespace remake_test {
@@ -36,21 +36,21 @@ protected:
     }
     void TearDown() override {
         platform::cloud::InstallStore(nullptr);
-        TapSDKController::用户ID.clear();
-        TapSDKController::用户名.clear();
+        platform::store::SignedInAccount().用户ID.clear();
+        platform::store::SignedInAccount().用户名.clear();
     }
 
     // A fresh account, signed in as the launcher leaves it.
     AccountSession SignIn(const std::string& prefix) {
         AccountSession s = hosted::SignUpFresh(harness, *store_, prefix);
-        TapSDKController::用户ID = s.account.ObjectId();
-        TapSDKController::用户名 = s.account.Get<std::string>("nickname");
+        platform::store::SignedInAccount().用户ID = s.account.ObjectId();
+        platform::store::SignedInAccount().用户名 = s.account.Get<std::string>("nickname");
         return s;
     }
     void Use(const AccountSession& s) {
         store_->UseSession(s.account.ObjectId(), s.token);
-        TapSDKController::用户ID = s.account.ObjectId();
-        TapSDKController::用户名 = s.account.Get<std::string>("nickname");
+        platform::store::SignedInAccount().用户ID = s.account.ObjectId();
+        platform::store::SignedInAccount().用户名 = s.account.Get<std::string>("nickname");
     }
 
     // Until no request is in flight (the store answers in real time, the game's clock stands).
@@ -75,7 +75,7 @@ protected:
     // The signed-in account's record as the store holds it.
     std::optional<CloudObject> Mine() {
         CloudQuery q("Tindrel1EX");
-        q.WhereEqualTo("UserID", TapSDKController::用户ID);
+        q.WhereEqualTo("UserID", platform::store::SignedInAccount().用户ID);
         engine::Task<std::optional<CloudObject>> t = store_->First(q);
         return hosted::Await(harness, t);
     }
@@ -94,8 +94,8 @@ TEST_F(HostedCloud, TheVersionCheckMakesTheRecordAndTheNextStartBringsItUpToDate
     EXPECT_TRUE(harness.log().Contains("重制版数据库已创建"));
     auto mine = Mine();
     ASSERT_TRUE(mine);
-    EXPECT_EQ(mine->Owner(), TapSDKController::用户ID);
-    EXPECT_EQ(mine->Get<std::string>("UserName"), TapSDKController::用户名);
+    EXPECT_EQ(mine->Owner(), platform::store::SignedInAccount().用户ID);
+    EXPECT_EQ(mine->Get<std::string>("UserName"), platform::store::SignedInAccount().用户名);
     EXPECT_EQ(mine->Get<int>("Population"), 25);
     EXPECT_EQ(mine->Get<int>("LinkTimes"), 1);
     EXPECT_EQ(mine->Get<int>("Version"), 35);
@@ -124,17 +124,17 @@ TEST_F(HostedCloud, TheRankingListsTwoAccountsInOrder) {
     const AccountSession bob = SignIn("乙-");
     CloudObject record("Tindrel1EX");
     record.Set("UserID", bob.account.ObjectId());
-    record.Set("UserName", TapSDKController::用户名);
+    record.Set("UserName", platform::store::SignedInAccount().用户名);
     record.Set("Population", base + 2);
     record.Set("TotalArea", 15000);
     record.Set("Version", 35);
     record.Set("Error", 0);
     engine::Task<void> saving = store_->Save(record);
     hosted::Await(harness, saving);
-    const std::string bob_name = TapSDKController::用户名;
+    const std::string bob_name = platform::store::SignedInAccount().用户名;
 
     const AccountSession alice = SignIn("甲-");
-    const std::string alice_name = TapSDKController::用户名;
+    const std::string alice_name = platform::store::SignedInAccount().用户名;
     WriteVillage(base + 1);
     StartAndSettle();
     OpenSettings();

@@ -73,8 +73,8 @@ TEST_F(SaveFile, ANewWorldHoldsTheTablesAndWritesNoFile) {
 }
 
 TEST_F(SaveFile, ANewWorldCopiesTheSignedInAccount) {
-    TapSDKController::用户ID = "5f3a9c0d2e7b4a1c8d6e0f12";
-    TapSDKController::用户名 = "小村长";
+    platform::store::SignedInAccount().用户ID = "5f3a9c0d2e7b4a1c8d6e0f12";
+    platform::store::SignedInAccount().用户名 = "小村长";
     V2Save::Init();
     EXPECT_EQ(save().用户ID, "5f3a9c0d2e7b4a1c8d6e0f12");
     EXPECT_EQ(save().用户名, "小村长");

@@ -3,6 +3,7 @@
 
 #include "engine/Scene.h"
 #include "launcher/Register.h"
+#include "launcher/TapSDKController.h"
 #include "v2_fixture.h"
 
 namespace v2_test {

@@ -15,10 +15,10 @@
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Register.h"
 #include "engine/ui/testing/UiDriver.h"
-#include "launcher/TapSDKController.h"
 #include "platform/format/Convert.h"
 #include "platform/panels/UIKit.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/SignedInAccount.h"
 #include "v2_prototype/AreaPanelController.h"
 #include "v2_prototype/GameController.h"
 #include "v2_prototype/PanelViews.h"
@@ -40,8 +40,8 @@ inline void ResetV2Statics() {
     GameController::TimeCheck = true;
     AreaPanelController::AreaButtons.clear();
     AreaPanelController::DetailButtons.clear();
-    TapSDKController::用户ID.clear();
-    TapSDKController::用户名.clear();
+    platform::store::SignedInAccount().用户ID.clear();
+    platform::store::SignedInAccount().用户名.clear();
     platform::settings::SetCurrent(platform::settings::Settings{});
 }
 

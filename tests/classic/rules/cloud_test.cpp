@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "classic_fixture.h"
-#include "launcher/TapSDKController.h"
 #include "platform/cloud/CloudStore.h"
 #include "platform/cloud/FakeCloudStore.h"
 #include "platform/cloud/SqliteObjectStore.h"
+#include "platform/store/SignedInAccount.h"
 
 namespace classic_test {
 namespace {
@@ -24,13 +24,13 @@ protected:
     CloudRecord() : store(std::make_shared<platform::cloud::FakeCloudStore>()) {
         platform::cloud::InstallStore(store);
         store->SetAccount(kAccount);
-        TapSDKController::用户ID = kAccount;
-        TapSDKController::用户名 = "小林";
+        platform::store::SignedInAccount().用户ID = kAccount;
+        platform::store::SignedInAccount().用户名 = "小林";
     }
     ~CloudRecord() override {
         platform::cloud::InstallStore(nullptr);
-        TapSDKController::用户ID.clear();
-        TapSDKController::用户名.clear();
+        platform::store::SignedInAccount().用户ID.clear();
+        platform::store::SignedInAccount().用户名.clear();
     }
 
     // An object of the account made through the store, as an earlier start would have made it.
@@ -212,11 +212,11 @@ TEST_F(CloudRecord, AnAnswerAfterTheSceneWasLeftStillAppliesTheVersionRule) {
 }
 
 TEST_F(CloudRecord, NobodySignedInOrTooFewDriftersAsksNothing) {
-    TapSDKController::用户ID.clear();
+    platform::store::SignedInAccount().用户ID.clear();
     StartWith(60, 0);
     EXPECT_TRUE(store->Requests().empty());
     LeaveScene();
-    TapSDKController::用户ID = kAccount;
+    platform::store::SignedInAccount().用户ID = kAccount;
     WriteSaveAgo(1, [](SingleSave& s) { s.hum0.Sum = 29; });
     StartScene();
     harness.Step(5, 0.0f);

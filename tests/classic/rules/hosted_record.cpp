@@ -8,10 +8,10 @@
 #include <string>
 
 #include "classic_fixture.h"
-#include "launcher/TapSDKController.h"
 #include "platform/cloud/CloudError.h"
 #include "platform/cloud/CloudStore.h"
 #include "platform/cloud/testing/HostedTestStore.h"
+#include "platform/store/SignedInAccount.h"
 
 namespace classic_test {
 namespace {
@@ -32,13 +32,13 @@ protected:
     }
     void Use(const platform::cloud::AccountSession& session) {
         store->UseSession(session.account.ObjectId(), session.token);
-        TapSDKController::用户ID = session.account.ObjectId();
-        TapSDKController::用户名 = session.account.Get<std::string>("nickname");
+        platform::store::SignedInAccount().用户ID = session.account.ObjectId();
+        platform::store::SignedInAccount().用户名 = session.account.Get<std::string>("nickname");
     }
     void TearDown() override {
         platform::cloud::InstallStore(nullptr);
-        TapSDKController::用户ID.clear();
-        TapSDKController::用户名.clear();
+        platform::store::SignedInAccount().用户ID.clear();
+        platform::store::SignedInAccount().用户名.clear();
     }
     // A start with enough drifters for the check, its requests answered.
     void StartWith(int population, int version = 0) {
@@ -57,7 +57,7 @@ protected:
     }
     std::vector<CloudObject> Records() {
         platform::cloud::CloudQuery q("Tindrel1");
-        q.WhereEqualTo("UserID", TapSDKController::用户ID);
+        q.WhereEqualTo("UserID", platform::store::SignedInAccount().用户ID);
         engine::Task<std::vector<CloudObject>> t = store->Find(q);
         return hosted::Await(harness, t);
     }
@@ -70,8 +70,8 @@ TEST_F(HostedRecord, MadeAtTheFirstCheckAndCountedAtTheNext) {
     StartWith(120);
     auto records = Records();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].Owner(), TapSDKController::用户ID);
-    EXPECT_EQ(records[0].Get<std::string>("UserName"), TapSDKController::用户名);
+    EXPECT_EQ(records[0].Owner(), platform::store::SignedInAccount().用户ID);
+    EXPECT_EQ(records[0].Get<std::string>("UserName"), platform::store::SignedInAccount().用户名);
     EXPECT_EQ(records[0].Get<int>("Population"), 120);
     EXPECT_EQ(records[0].Get<int>("LinkTimes"), 1);
     EXPECT_EQ(records[0].Get<int>("Version"), 0);
@@ -88,7 +88,7 @@ TEST_F(HostedRecord, MadeAtTheFirstCheckAndCountedAtTheNext) {
 
 TEST_F(HostedRecord, ANewerVersionThereStopsThisRunsSaves) {
     CloudObject newer("Tindrel1");
-    newer.Set("UserID", TapSDKController::用户ID);
+    newer.Set("UserID", platform::store::SignedInAccount().用户ID);
     newer.Set("Population", 10);
     newer.Set("LinkTimes", 1);
     newer.Set("Version", 3);
@@ -121,7 +121,7 @@ TEST_F(HostedRecord, AnotherAccountClaimingThePlayersIdNeverStopsTheirSaves) {
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Owner(), me);
-    EXPECT_EQ(records[0].Get<std::string>("UserName"), TapSDKController::用户名);
+    EXPECT_EQ(records[0].Get<std::string>("UserName"), platform::store::SignedInAccount().用户名);
     EXPECT_EQ(records[0].Get<int>("LinkTimes"), 1);
     EXPECT_EQ(records[0].Get<int>("Version"), 0);
 }
