@@ -1,11 +1,16 @@
 #include "foundation/SaveChecksum.h"
 
 #include "engine/Debug.h"
+#include "foundation/Pallurmono.h"
 #include "platform/format/Convert.h"
 
 namespace foundation {
 
 using engine::Debug;
+
+std::string SaveChecksumOf(std::string_view text, SaveLayout layout) {
+    return Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(text, kCheckedFrom(layout)));
+}
 
 bool AcceptedChecksum::Set(const std::string& text) {
     if (platform::format::Utf16Length(text) != 8) return false;

@@ -3,9 +3,8 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
-#include "foundation/Pallurmono.h"
 #include "foundation/SaveChecksum.h"
-#include "platform/format/Convert.h"
+#include "foundation/SaveFile.h"
 #include "platform/json/Json.h"
 #include "platform/settings/Settings.h"
 #include "v2_prototype/GameController.h"
@@ -16,10 +15,7 @@ using engine::Debug;
 
 namespace {
 
-// The checksum covers the text from character 21 on (counted in UTF-16 units, as the text is).
-constexpr std::size_t kCheckedFrom = 21;
-// A text shorter than this counts as damaged.
-constexpr std::size_t kShortestSave = 41;
+foundation::SaveFile File() { return {V2Save::SavePathDirectory(), V2Save::SavePath()}; }
 
 }  // namespace
 
@@ -29,7 +25,7 @@ std::string V2Save::SavePath() { return engine::Application::persistentDataPath(
 std::string V2Save::Serialize(const V2Save& save) { return platform::json::write(save, platform::json::Layout::Indented); }
 
 std::string V2Save::ComputeCrc(const V2Save& save) {
-    return foundation::Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(Serialize(save), kCheckedFrom));
+    return foundation::SaveChecksumOf(Serialize(save), foundation::SaveLayout::Indented);
 }
 
 bool V2Save::SetAcceptedCheckText(const std::string& text) { return acceptedCheckText_.Set(text); }
@@ -40,7 +36,7 @@ void V2Save::Init() {
     Debug::Log("V2Save Init");
     acceptedCheckText_.Configure(platform::settings::Current().V2AcceptedChecksum(), "v2.accepted_checksum");
     Instance = std::make_unique<V2Save>();
-    if (engine::File::Exists(SavePath())) {
+    if (File().Exists()) {
         Load();
         return;
     }
@@ -53,31 +49,23 @@ void V2Save::Init() {
 }
 
 void V2Save::Load() {
-    if (!engine::File::Exists(SavePath())) return;
+    using Kind = foundation::LoadedSave<V2Save>::Kind;
+    const foundation::SaveFile file = File();
+    if (!file.Exists()) return;
     Debug::Log("发现存档文件");
-    std::string text;
-    try {
-        text = platform::json::decode_file_text(engine::File::ReadAllText(SavePath()));
-    } catch (const engine::IOError& e) {
-        StartOver(nullptr, e.what());
+    foundation::LoadedSave<V2Save> loaded = foundation::LoadSave<V2Save>(file);
+    // Unreadable, or not JSON, or a list or the clock null, or a value of the wrong kind:
+    // nothing of it can be played.
+    if (loaded.kind == Kind::Unreadable || loaded.kind == Kind::NotARecord) {
+        StartOver(nullptr, loaded.error);
+        return;
+    }
+    if (foundation::IsShortSave(loaded.text)) {
+        StartOver(loaded.kind == Kind::Record ? std::move(loaded.record) : nullptr, "不足41个字符");
         return;
     }
 
-    auto record = std::make_unique<V2Save>();
-    bool yielded = false;
-    try {
-        yielded = platform::json::read_into(*record, text);
-    } catch (const platform::json::ReadError& e) {
-        // Not JSON, or a list or the clock null, or a value of the wrong kind: nothing of it can be played.
-        StartOver(nullptr, e.what());
-        return;
-    }
-    if (platform::format::Utf16Length(text) < kShortestSave) {
-        StartOver(yielded ? std::move(record) : nullptr, "不足41个字符");
-        return;
-    }
-
-    Instance = std::move(record);
+    Instance = std::move(loaded.record);
     CRCCheck();
     if (GameController::CRCCheck) {
         Debug::Log("存档已读取");
@@ -87,14 +75,7 @@ void V2Save::Load() {
 
 void V2Save::StartOver(std::unique_ptr<V2Save> record, const std::string& why) {
     Debug::LogError("存档无法使用：" + why);
-    bool keptAside = false;
-    try {
-        const auto aside = engine::File::MoveAside(SavePath(), "damaged");
-        Debug::LogWarning("存档已移到一旁：" + aside.string());
-        keptAside = true;
-    } catch (const engine::IOError& e) {
-        Debug::LogError(e.what());
-    }
+    const bool keptAside = static_cast<bool>(File().KeepAside());
     Instance = record ? std::move(record) : std::make_unique<V2Save>();
     NewData();
     // A file that could not be kept aside must never be written over.
@@ -120,13 +101,7 @@ bool V2Save::Save() {
     V2Save& save = *Instance;
     save.crc = ComputeCrc(save);
     Debug::Log("当前CRC为：" + save.crc);
-    try {
-        if (!engine::Directory::Exists(SavePathDirectory())) engine::Directory::CreateDirectory(SavePathDirectory());
-        engine::File::WriteAllText(SavePath(), Serialize(save) + "\n");
-    } catch (const engine::IOError& e) {
-        Debug::LogError(std::string("存档写入失败：") + e.what());
-        return false;
-    }
+    if (!File().Write(Serialize(save) + "\n")) return false;
     Debug::Log("存档已写入");
     return true;
 }

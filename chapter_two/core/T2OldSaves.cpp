@@ -5,8 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
-#include "foundation/Pallurmono.h"
-#include "platform/format/Convert.h"
+#include "foundation/SaveChecksum.h"
 #include "platform/json/Json.h"
 
 namespace tindrel2 {
@@ -23,6 +22,11 @@ template <int N>
 std::string T2OldSave<N>::FilePath(int order) {
     if constexpr (N == 6) return Path() + "/T2Data.txt";
     else return Path() + std::to_string(order) + "/T2Data.txt";
+}
+
+template <int N>
+foundation::SaveFile T2OldSave<N>::File(int order) {
+    return {N == 6 ? Path() : Path() + std::to_string(order), FilePath(order)};
 }
 
 template <int N>
@@ -49,7 +53,7 @@ std::string T2OldSave<N>::Serialize(const T2OldSave& save) {
 
 template <int N>
 std::string T2OldSave<N>::ComputeCrc(const T2OldSave& save) {
-    return foundation::Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(Serialize(save), kCheckedFrom));
+    return foundation::SaveChecksumOf(Serialize(save), foundation::SaveLayout::Compact);
 }
 
 template <int N>
@@ -58,42 +62,27 @@ bool T2OldSave<N>::SaveData(int order) {
     T2OldSave& save = *Instance;
     save.crc = ComputeCrc(save);
     Debug::Log(N <= 2 ? save.crc : "已保存" + save.crc);
-    const std::string folder = N == 6 ? Path() : Path() + std::to_string(order);
-    try {
-        if (!engine::Directory::Exists(folder)) engine::Directory::CreateDirectory(folder);
-        engine::File::WriteAllText(FilePath(order), Serialize(save) + "\n");
-    } catch (const engine::IOError& e) {
-        Debug::LogError(std::string("存档写入失败：") + e.what());
-        return false;
-    }
-    return true;
+    return static_cast<bool>(File(order).Write(Serialize(save) + "\n"));
 }
 
 template <int N>
 OldLayoutCheck T2OldSave<N>::LoadData(int order) {
-    std::string text;
-    try {
-        text = engine::File::ReadAllText(FilePath(order));
-    } catch (const engine::IOError& e) {
-        Debug::LogError(e.what());
+    const foundation::SaveFile::Text read = File(order).Read();
+    if (!read) {
+        Debug::LogError(read.error);
         return OldLayoutCheck::Unreadable;
     }
-    return Check(text);
+    return Check(read.text);
 }
 
 template <int N>
 OldLayoutCheck T2OldSave<N>::Check(const std::string& text) {
-    auto record = std::make_unique<T2OldSave>();
-    try {
-        if (!platform::json::read_into(*record, platform::json::decode_file_text(text))) {
-            Debug::LogError("存档不是记录");
-            return OldLayoutCheck::Unreadable;
-        }
-    } catch (const platform::json::ReadError& e) {
-        Debug::LogError(std::string("存档无法读取：") + e.what());
+    foundation::ParsedSave<T2OldSave> parsed = foundation::ParseSave<T2OldSave>(platform::json::decode_file_text(text));
+    if (!parsed.holdsRecord()) {
+        Debug::LogError(parsed.error.empty() ? std::string("存档不是记录") : "存档无法读取：" + parsed.error);
         return OldLayoutCheck::Unreadable;
     }
-    Instance = std::move(record);
+    Instance = std::move(parsed.record);
     const T2OldSave& save = *Instance;
     // Layouts 1 and 2 never looked at the version.
     if (N >= 3 && save.version != N) return OldLayoutCheck::OtherVersion;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "chapter_two/core/T2SaveLayout.h"
+#include "foundation/SaveFile.h"
 
 namespace tindrel2 {
 
@@ -30,10 +31,10 @@ class T2OldSave : public T2SaveLayout<N> {
 
 public:
     static constexpr int kVersion = N;
-    static constexpr std::size_t kCheckedFrom = 16;
     static inline std::unique_ptr<T2OldSave> Instance;
     static std::string Path();                  // the layout's folder
     static std::string FilePath(int order);     // its file for a slot (layout 6: the slot is unused)
+    static foundation::SaveFile File(int order);  // the slot's file and its folder
     static const char* FailureText();
 
     static void Init();

@@ -7,8 +7,8 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
-#include "foundation/Pallurmono.h"
-#include "platform/format/Convert.h"
+#include "foundation/SaveChecksum.h"
+#include "foundation/SaveFile.h"
 #include "platform/json/Json.h"
 
 namespace tindrel2 {
@@ -19,6 +19,8 @@ std::string T2Save::Path() { return engine::Application::persistentDataPath() + 
 std::string T2Save::FilePath() { return Path() + "/T2Data.txt"; }
 
 namespace {
+foundation::SaveFile File() { return {T2Save::Path(), T2Save::FilePath()}; }
+
 template <class T>
 T* Lookup(IntMap<T>& map, int key) {
     return map.contains(key) ? &map.at(key) : nullptr;
@@ -36,8 +38,7 @@ std::string T2Save::Serialize(const T2Save& save) {
 }
 
 std::string T2Save::ComputeCrc(const T2Save& save) {
-    const std::string text = Serialize(save);
-    return foundation::Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(text, kCheckedFrom));
+    return foundation::SaveChecksumOf(Serialize(save), foundation::SaveLayout::Indented);
 }
 
 void T2Save::Init() { Instance = std::make_unique<T2Save>(); }
@@ -45,22 +46,17 @@ void T2Save::Init() { Instance = std::make_unique<T2Save>(); }
 void T2Save::NewData() { Debug::Log("新建存档"); }
 
 T2Save::LoadResult T2Save::LoadData() {
-    auto record = std::make_unique<T2Save>();
-    std::string text;
-    try {
-        text = platform::json::decode_file_text(engine::File::ReadAllText(FilePath()));
-        if (!platform::json::read_into(*record, text)) {
-            Debug::LogError("存档不是记录：" + FilePath());
-            return LoadResult::Unreadable;
-        }
-    } catch (const engine::IOError& e) {
-        Debug::LogError(e.what());
-        return LoadResult::Unreadable;
-    } catch (const platform::json::ReadError& e) {
-        Debug::LogError(std::string("存档无法读取：") + e.what());
-        return LoadResult::Unreadable;
+    using Kind = foundation::LoadedSave<T2Save>::Kind;
+    foundation::LoadedSave<T2Save> loaded = foundation::LoadSave<T2Save>(File());
+    switch (loaded.kind) {
+        case Kind::Record: break;
+        case Kind::Missing: Debug::LogError("存档不是文件：" + FilePath()); return LoadResult::Unreadable;
+        case Kind::Unreadable: Debug::LogError(loaded.error); return LoadResult::Unreadable;
+        case Kind::NoRecord: Debug::LogError("存档不是记录：" + FilePath()); return LoadResult::Unreadable;
+        case Kind::NotARecord: Debug::LogError("存档无法读取：" + loaded.error); return LoadResult::Unreadable;
     }
-    Instance = std::move(record);
+    const std::string& text = loaded.text;
+    Instance = std::move(loaded.record);
     T2Save& save = *Instance;
     T2Controller* controller = T2Controller::Instance();
 
@@ -97,14 +93,7 @@ T2Save::LoadResult T2Save::TakeOverOldLayout(const std::string& text) {
 bool T2Save::SaveData() {
     T2Save& save = *Instance;
     save.crc = ComputeCrc(save);
-    const std::string text = Serialize(save);
-    try {
-        if (!engine::Directory::Exists(Path())) engine::Directory::CreateDirectory(Path());
-        engine::File::WriteAllText(FilePath(), text + "\n");
-    } catch (const engine::IOError& e) {
-        Debug::LogError(std::string("存档写入失败：") + e.what());
-        return false;
-    }
+    if (!File().Write(Serialize(save) + "\n")) return false;
     Debug::Log("已保存" + save.crc);
     return true;
 }
@@ -112,16 +101,12 @@ bool T2Save::SaveData() {
 bool T2Save::LoadCloud() {
     const T2Controller* controller = T2Controller::Instance();
     if (!controller) return false;
-    auto record = std::make_unique<T2Save>();
-    try {
-        if (!platform::json::read_into(*record, controller->CloudText)) {
-            Debug::LogError("云存档不是记录，未采用");
-            return false;
-        }
-    } catch (const platform::json::ReadError& e) {
-        Debug::LogError(std::string("云存档无法读取，未采用：") + e.what());
+    foundation::ParsedSave<T2Save> parsed = foundation::ParseSave<T2Save>(controller->CloudText);
+    if (!parsed.holdsRecord()) {
+        Debug::LogError(parsed.error.empty() ? std::string("云存档不是记录，未采用") : "云存档无法读取，未采用：" + parsed.error);
         return false;
     }
+    std::unique_ptr<T2Save> record = std::move(parsed.record);
     if (record->version != kVersion || ComputeCrc(*record) != record->crc) {
         Debug::LogError("云存档未通过检测，未采用");
         return false;

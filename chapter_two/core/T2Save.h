@@ -34,7 +34,6 @@ public:
     static std::string FilePath();  // Path() + "/T2Data.txt"
 
     static constexpr int kVersion = kCurrentLayout;
-    static constexpr std::size_t kCheckedFrom = 21;
     // Posted when a save could not be written.
     static constexpr const char* kSaveFailedText = "存档写入失败，未能保存！";
 

@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
 #include "engine/PlayerPrefs.h"
+#include "foundation/SaveFile.h"
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
 #include "platform/json/Json.h"
@@ -59,32 +60,17 @@ struct FiniteGuard {
     }
 };
 
-// "Save1.damaged-<local time>.txt" beside the save, under a name no file has yet.
-std::filesystem::path AsideName() {
-    const engine::DateTime now = Now();
-    const std::string stamp = platform::format::Format("{0:D4}{1:D2}{2:D2}-{3:D2}{4:D2}{5:D2}", now.Year(),
-                                                       now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
-    const std::filesystem::path folder = SingleSave::Path0();
-    std::filesystem::path name = folder / ("Save1.damaged-" + stamp + ".txt");
-    for (int n = 2; engine::File::Exists(name); ++n)
-        name = folder / ("Save1.damaged-" + stamp + "-" + std::to_string(n) + ".txt");
-    return name;
-}
+foundation::SaveFile File() { return {SingleSave::Path0(), SingleSave::Path()}; }
 
 // The record a text holds, or null when it holds none that can be read.
 std::unique_ptr<SingleSave> Parse(const std::string& text, std::string& why) {
-    auto record = std::make_unique<SingleSave>();
-    try {
-        if (!platform::json::read_into(*record, text)) {
-            why = "不是存档";
-            return nullptr;
-        }
-    } catch (const std::exception& e) {
-        why = e.what();
+    foundation::ParsedSave<SingleSave> parsed = foundation::ParseSave<SingleSave>(text);
+    if (!parsed.holdsRecord()) {
+        why = parsed.error.empty() ? "不是存档" : parsed.error;
         return nullptr;
     }
-    PadLocks(*record);
-    return record;
+    PadLocks(*parsed.record);
+    return std::move(parsed.record);
 }
 
 }  // namespace
@@ -112,48 +98,37 @@ bool SingleSave::Save() {
     Instance->visit(guard);
     if (guard.replaced > 0)
         Debug::LogWarning("存档中有" + std::to_string(guard.replaced) + "个数值不是有限数，已按0写入");
-    try {
-        engine::Directory::CreateDirectory(Path0());
-        engine::File::WriteAllText(Path(), Serialize(*Instance));
-        return true;
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("存档写入失败：") + e.what());
-        return false;
-    }
+    return static_cast<bool>(File().Write(Serialize(*Instance)));
 }
 
 SingleSave::LoadResult SingleSave::Load() {
-    if (!engine::File::Exists(Path())) {
-        Save();
+    const foundation::SaveFile file = File();
+    if (!file.Exists()) {
+        (void)Save();  // the record in hand; a refused write is logged and the next save tries again
         return LoadResult::Written;
     }
-    std::string text;
-    try {
-        text = engine::File::ReadAllText(Path());
-    } catch (const std::exception& e) {
-        // Not readable at all (permissions, a folder in its place): keep it and do not write over it.
-        Debug::LogError(std::string("存档无法读取：") + e.what());
+    const foundation::SaveFile::Text read = file.Read();
+    if (!read) {
+        // Not readable at all (permissions): keep it and do not write over it.
+        Debug::LogError("存档无法读取：" + read.error);
         Main::SaveCheck = false;
         Init();
         return LoadResult::Unreadable;
     }
-    if (text.empty()) return LoadResult::Loaded;
+    if (read.text.empty()) return LoadResult::Loaded;
     std::string why;
-    std::unique_ptr<SingleSave> record = Parse(text, why);
+    std::unique_ptr<SingleSave> record = Parse(read.text, why);
     if (record) {
         Instance = std::move(record);
         return LoadResult::Loaded;
     }
     Init();
-    const std::filesystem::path aside = AsideName();
-    std::error_code ec;
-    std::filesystem::rename(Path(), aside, ec);
-    if (ec) {
-        Debug::LogError("存档无法读取（" + why + "），也无法移到一旁（" + ec.message() + "），本次不再存档");
+    Debug::LogWarning("存档无法读取（" + why + "）");
+    if (!file.KeepAside()) {
+        Debug::LogError("存档无法移到一旁，本次不再存档");
         Main::SaveCheck = false;
         return LoadResult::Unreadable;
     }
-    Debug::LogWarning("存档无法读取（" + why + "），已移到一旁：" + aside.string());
     return LoadResult::KeptAside;
 }
 

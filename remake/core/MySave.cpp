@@ -6,8 +6,8 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
-#include "foundation/Pallurmono.h"
 #include "foundation/SaveChecksum.h"
+#include "foundation/SaveFile.h"
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
 #include "platform/json/Finite.h"
@@ -24,25 +24,7 @@ using engine::Debug;
 
 namespace {
 
-// The checksum covers the text from character 21 on (in UTF-16 units, as the text is counted).
-constexpr std::size_t kCheckedFrom = 21;
-// A text shorter than this counts as damaged.
-constexpr std::size_t kShortestSave = 41;
-
-// A name beside the save that no file has yet: "Save1Ex.<what>-<local time>.txt".
-std::filesystem::path AsideName(const std::string& what) { return engine::File::AsideName(MySave::SavePath(), what); }
-
-// Moves the damaged file out of the way, keeping its bytes. False when that failed.
-bool KeepAside(const std::string& why) {
-    try {
-        const std::filesystem::path aside = engine::File::MoveAside(MySave::SavePath(), "damaged");
-        Debug::LogWarning("存档已移到一旁（" + why + "）：" + aside.string());
-        return true;
-    } catch (const engine::IOError& e) {
-        Debug::LogError("存档无法移到一旁（" + why + "）：" + e.what());
-        return false;
-    }
-}
+foundation::SaveFile File() { return {MySave::SavePathDirectory(), MySave::SavePath()}; }
 
 }  // namespace
 
@@ -52,8 +34,7 @@ std::string MySave::SavePath() { return engine::Application::persistentDataPath(
 std::string MySave::Serialize(const MySave& save) { return platform::json::write(save, platform::json::Layout::Indented); }
 
 std::string MySave::ComputeCrc(const MySave& save) {
-    const std::string text = Serialize(save);
-    return foundation::Pallurmono::ToCRC16(platform::format::Utf16DropPrefix(text, kCheckedFrom));
+    return foundation::SaveChecksumOf(Serialize(save), foundation::SaveLayout::Indented);
 }
 
 bool MySave::SetAcceptedCheckText(const std::string& text) { return acceptedCheckText_.Set(text); }
@@ -121,16 +102,11 @@ void MySave::Init() {
     // its lists (the model holds the building list) never holds a freed one.
     if (!Instance) Instance = std::make_unique<MySave>();
     else *Instance = MySave();
-    if (engine::File::Exists(SavePath())) {
+    if (File().Exists()) {
         Load();
         return;
     }
-    try {
-        if (!engine::Directory::Exists(SavePathDirectory())) engine::Directory::CreateDirectory(SavePathDirectory());
-    } catch (const engine::IOError& e) {
-        Debug::LogError(e.what());  // the new game's write reports its own failure
-    }
-    NewData();
+    NewData();  // its write makes the folder
 }
 
 namespace {
@@ -144,32 +120,27 @@ MySave DefaultRecord() {
 }
 
 // What a damaged (short) text holds, when it reads as a record that a new game can be played on.
-std::optional<MySave> ShortTextRecord(const std::string& text) {
-    MySave record;
-    try {
-        if (!platform::json::read_into(record, text)) return std::nullopt;
-    } catch (const platform::json::ReadError&) {
-        return std::nullopt;
-    }
-    MySave trial = record;
+std::optional<MySave> ShortTextRecord(foundation::LoadedSave<MySave>& loaded) {
+    if (loaded.kind != foundation::LoadedSave<MySave>::Kind::Record) return std::nullopt;
+    MySave trial = *loaded.record;
     MySave::FillNewGame(trial);
     if (const std::string problem = MySave::Problem(trial); !problem.empty()) {
         Debug::LogWarning("损坏存档的内容无法使用（" + problem + "），新游戏从默认记录开始");
         return std::nullopt;
     }
-    return record;
+    return std::move(*loaded.record);
 }
 
 }  // namespace
 
 void MySave::Load() {
-    if (!engine::File::Exists(SavePath())) return;
-    std::string text;
-    try {
-        text = platform::json::decode_file_text(engine::File::ReadAllText(SavePath()));
-    } catch (const engine::IOError& e) {
+    using Kind = foundation::LoadedSave<MySave>::Kind;
+    const foundation::SaveFile file = File();
+    foundation::LoadedSave<MySave> loaded = foundation::LoadSave<MySave>(file);
+    if (loaded.kind == Kind::Missing) return;
+    if (loaded.kind == Kind::Unreadable) {
         // Nothing can be kept aside or replaced: play on a default record and write nothing.
-        Debug::LogError(e.what());
+        Debug::LogError(loaded.error);
         Debug::Log("存档校验失败，文件已被修改");
         *Instance = DefaultRecord();
         GameController::CRCCheck = false;
@@ -177,10 +148,11 @@ void MySave::Load() {
         return;
     }
 
-    if (platform::format::Utf16Length(text) < kShortestSave) {
+    if (foundation::IsShortSave(loaded.text)) {
         // The file is kept aside; the new game starts from what the text holds, when it reads.
-        const bool aside = KeepAside("不足41个字符");
-        *Instance = ShortTextRecord(text).value_or(MySave());
+        Debug::LogWarning("存档不足41个字符");
+        const bool aside = static_cast<bool>(file.KeepAside());
+        *Instance = ShortTextRecord(loaded).value_or(MySave());
         if (aside) {
             NewData();
         } else {
@@ -193,27 +165,23 @@ void MySave::Load() {
         return;
     }
 
-    MySave record;
     std::string problem;
-    try {
-        if (!platform::json::read_into(record, text)) problem = "不是存档记录";
-        else problem = Problem(record);
-    } catch (const platform::json::ReadError& e) {
-        problem = e.what();
-    }
+    if (loaded.kind == Kind::NotARecord) problem = loaded.error;
+    else if (loaded.kind == Kind::NoRecord) problem = "不是存档记录";
+    else problem = Problem(*loaded.record);
     if (!problem.empty()) {
         // Not a save record the game can play: keep the file, run on a complete default record
         // in memory with both flags cleared, so nothing is written and nothing indexes past an end.
         Debug::Log("存档校验失败，文件已被修改");
         Debug::LogError("存档无法读取：" + problem);
-        KeepAside("无法读取");
+        (void)file.KeepAside();  // kept or not, nothing writes over it in this run
         *Instance = DefaultRecord();
         GameController::CRCCheck = false;
         GameController::SaveCheck = false;
         return;
     }
 
-    *Instance = std::move(record);
+    *Instance = std::move(*loaded.record);
     CrcCheck();
     if (GameController::CRCCheck) {
         Debug::Log("存档已读取");
@@ -243,12 +211,7 @@ std::optional<std::string> PrepareSave() {
 bool MySave::Save() {
     const std::optional<std::string> text = PrepareSave();
     if (!text) return false;
-    try {
-        engine::File::WriteAllText(SavePath(), *text);
-    } catch (const engine::IOError& e) {
-        Debug::LogError(std::string("存档写入失败：") + e.what());
-        return false;
-    }
+    if (!File().Write(*text)) return false;
     Debug::Log("存档已写入");
     return true;
 }
@@ -256,30 +219,30 @@ bool MySave::Save() {
 std::optional<std::string> MySave::SaveCloud() { return PrepareSave(); }
 
 bool MySave::LoadCloud(const std::string& jsonString) {
-    MySave record;
+    foundation::ParsedSave<MySave> parsed = foundation::ParseSave<MySave>(jsonString);
     std::string problem;
-    try {
-        if (!platform::json::read_into(record, jsonString)) problem = "不是存档记录";
-        else problem = Problem(record);
-    } catch (const platform::json::ReadError& e) {
-        problem = e.what();
-    }
-    if (problem.empty() && !PassesCheck(record, ComputeCrc(record))) problem = "校验未通过";
+    if (parsed.kind == foundation::ParsedSave<MySave>::Kind::NotARecord) problem = parsed.error;
+    else if (!parsed.holdsRecord()) problem = "不是存档记录";
+    else problem = Problem(*parsed.record);
+    if (problem.empty() && !PassesCheck(*parsed.record, ComputeCrc(*parsed.record))) problem = "校验未通过";
     if (!problem.empty()) {
         Debug::LogError("云存档未写入：" + problem);
         return false;
     }
-    try {
-        if (engine::File::Exists(SavePath())) {
-            const std::filesystem::path backup = AsideName("backup");
+    const foundation::SaveFile file = File();
+    if (file.Exists()) {
+        // The copy keeps the file's own bytes.
+        try {
+            const std::filesystem::path backup = engine::File::AsideName(SavePath(), "backup");
             engine::File::WriteAllText(backup, engine::File::ReadAllText(SavePath()));
             Debug::Log("当前存档已备份：" + backup.string());
-        } else if (!engine::Directory::Exists(SavePathDirectory())) {
-            engine::Directory::CreateDirectory(SavePathDirectory());
+        } catch (const engine::IOError& e) {
+            Debug::LogError(std::string("云存档未写入：") + e.what());
+            return false;
         }
-        engine::File::WriteAllText(SavePath(), jsonString);
-    } catch (const engine::IOError& e) {
-        Debug::LogError(std::string("云存档未写入：") + e.what());
+    }
+    if (!file.Write(jsonString)) {
+        Debug::LogError("云存档未写入");
         return false;
     }
     return true;
