@@ -126,7 +126,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyMarked_ = false;
-    bool building_ = false;  // inside a file build: creation steps wait for the whole tree
     std::uint32_t componentsVersion_ = 0;
 };
 

@@ -115,7 +115,6 @@ struct Engine::Impl {
 struct EngineAccess {
     static bool& DestroyMarked(Component& c) { return c.destroyMarked_; }
     static bool& DestroyMarked(GameObject& o) { return o.destroyMarked_; }
-    static bool& Building(GameObject& o) { return o.building_; }
     static bool IsCreated(const Behaviour& b) { return b.stage_ == Behaviour::Stage::Created; }
     static void SetAwoken(Behaviour& b) { b.stage_ = Behaviour::Stage::Awoken; }
     static void SetStarted(Behaviour& b) { b.stage_ = Behaviour::Stage::Started; }
@@ -126,7 +125,6 @@ struct EngineAccess {
     static std::vector<std::unique_ptr<GameObject>>& Roots(Scene& s) { return s.roots_; }
     static std::vector<std::unique_ptr<GameObject>>& Children(GameObject& o) { return o.children_; }
     static std::vector<std::unique_ptr<Component>>& Components(GameObject& o) { return o.components_; }
-    static GameObject*& Parent(GameObject& o) { return o.parent_; }
     static void SetGameObject(Component& c, GameObject* o) { c.gameObject_ = o; }
     static GameObject* NewObject(std::string name, Scene& scene, GameObject* parent);
     static void MarkDead(Object& o);

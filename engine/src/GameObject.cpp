@@ -38,6 +38,12 @@ const GameObject* FindActive(const GameObject* o, const std::vector<std::string_
     return nullptr;
 }
 
+// An object that has just become active runs the creation steps that waited for it, unless a
+// file build is under way (that build runs them once the whole tree stands).
+void RunAwakePassOnceBuilt(GameObject* object) {
+    if (Engine::Impl* impl = TryCurrentImpl(); impl && impl->buildDepth == 0) impl->RunAwakePass(object);
+}
+
 }  // namespace
 
 GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene) {}
@@ -153,9 +159,7 @@ void GameObject::SetParent(GameObject* parent) {
         scene_->roots_.push_back(std::move(self));
     }
     EngineAccess::SetActiveInHierarchy(*this, parent ? parent->activeInHierarchy_ : true);
-    if (!wasActive && activeInHierarchy_) {
-        if (Engine::Impl* impl = TryCurrentImpl(); impl && impl->buildDepth == 0) impl->RunAwakePass(this);
-    }
+    if (!wasActive && activeInHierarchy_) RunAwakePassOnceBuilt(this);
 }
 
 void GameObject::SetActive(bool active) {
@@ -164,9 +168,7 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     const bool wasActive = activeInHierarchy_;
     EngineAccess::SetActiveInHierarchy(*this, parent_ ? parent_->activeInHierarchy_ : true);
-    if (!wasActive && activeInHierarchy_) {
-        if (Engine::Impl* impl = TryCurrentImpl(); impl && impl->buildDepth == 0) impl->RunAwakePass(this);
-    }
+    if (!wasActive && activeInHierarchy_) RunAwakePassOnceBuilt(this);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
