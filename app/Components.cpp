@@ -8,7 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Register.h"
 #include "launcher/Register.h"
-#include "remake/core/RemakeComponents.h"
+#include "remake/panels/RemakeComponents.h"
 #include "v2_prototype/V2Components.h"
 
 namespace tindrel::app {

@@ -19,7 +19,7 @@ void Staff(EconomyWorld& w) {
         b.Max = b.Type == 0 ? 1000 : 1e9;
     }
     for (auto& m : w.save().Machines) m.Worker = 10;
-    Tindrel1EX::SetPanelController::ToggleT0 = true;
+    Tindrel1EX::GameModel::ToggleT0 = true;
 }
 
 // 24 game hours a tick, so that every tick changes the day and runs the day rules.

@@ -16,7 +16,7 @@
 #include "platform/panels/UIKit.h"
 #include "remake/core/GameController.h"
 #include "remake/core/MySave.h"
-#include "remake/core/RemakeComponents.h"
+#include "remake/panels/RemakeComponents.h"
 #include "remake/core/TimeSystem.h"
 #include "remake/core/Tindrel1EX.h"
 #include "remake/panels/BuildPanelController.h"

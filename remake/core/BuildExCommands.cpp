@@ -4,13 +4,14 @@
 
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
+#include "remake/core/BuildIndex.h"
 #include "remake/core/BuildUnlockCommand.h"
 #include "remake/core/EconomyAccess.h"
 
 namespace Tindrel1EX {
 
 void BuildExCommand::OnExecute() {
-    const int i = 6 * economy::SelectedTier(*this) + ID;
+    const int i = BuildIndex(economy::SelectedTier(*this), ID);
     BuildItem& b = economy::Builds(*this).at(i);
     if (b.Level == 0) {
         SendCommand(BuildUnlockCommand(i));

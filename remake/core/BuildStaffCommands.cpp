@@ -3,18 +3,20 @@
 #include <string>
 
 #include "platform/format/Format.h"
+#include "remake/core/BuildIndex.h"
 #include "remake/core/EconomyAccess.h"
 
 namespace Tindrel1EX {
 
 void BuildAddCommand::OnExecute() {
     auto& builds = economy::Builds(*this);
-    const int p = economy::SelectedTier(*this) * 6;
+    const int tier = economy::SelectedTier(*this);
+    const int p = HouseIndex(tier);
     if (ID == 0) {
         SendCommand(BuildAddCommandVillager(p, true));
         return;
     }
-    const int i = p + ID;
+    const int i = BuildIndex(tier, ID);
     const int n = economy::WorkerStep();
     BuildItem& house = builds.at(p);
     BuildItem& target = builds.at(i);
@@ -26,20 +28,21 @@ void BuildAddCommand::OnExecute() {
 
 void BuildSubCommand::OnExecute() {
     auto& builds = economy::Builds(*this);
-    const int p = economy::SelectedTier(*this) * 6;
+    const int tier = economy::SelectedTier(*this);
+    const int p = HouseIndex(tier);
     if (ID != 0) {
         const int n = economy::WorkerStep();
         BuildItem& house = builds.at(p);
-        BuildItem& target = builds.at(p + ID);
+        BuildItem& target = builds.at(BuildIndex(tier, ID));
         if (target.Worker >= n) {
             house.Worker += n;
             target.Worker -= n;
         }
         return;
     }
-    if (p == 0) return;  // no tier below the drifters
+    if (tier == 0) return;  // no tier below the drifters
     BuildItem& upper = builds.at(p);
-    BuildItem& lower = builds.at(p - 6);
+    BuildItem& lower = builds.at(HouseIndex(tier - 1));
     if (upper.Worker >= 1 && upper.Amount >= 1 && lower.Max > lower.Amount && economy::DemotionAllowed()) {
         upper.Worker -= 1;
         upper.Amount -= 1;
@@ -71,10 +74,11 @@ PromotionPrice PriceOfPromotion(int k, double h) {
 void BuildAddCommandVillager::OnExecute() {
     auto& builds = economy::Builds(*this);
     const int k = trueID;
-    if (k != 6 && k != 12 && k != 18) return;
+    // Only into the house of tier 1, 2 or 3, from the house below.
+    if (k < 0 || !IsHouse(k) || TierOf(k) < 1 || TierOf(k) > 3) return;
     BuildItem& target = builds.at(k);
     const PromotionPrice price = PriceOfPromotion(k, target.Amount);
-    BuildItem& source = builds.at(k - 6);
+    BuildItem& source = builds.at(HouseIndex(TierOf(k) - 1));
     BuildItem& water = builds.at(1);
     BuildItem& food = builds.at(2);
     BuildItem& third = builds.at(price.third);

@@ -3,7 +3,7 @@
 // population building: Worker idle people, Amount head count, Max room).
 //
 // - BuildAddCommand(row): row 0 promotes one person into the selected tier (through
-//   BuildAddCommandVillager with its message on); rows 1 to 5 move BuildPanelController::AddNum
+//   BuildAddCommandVillager with its message on); rows 1 to 5 move GameModel::AddNum
 //   idle people of the tier into an unlocked producer, all or nothing.
 // - BuildSubCommand(row): rows 1 to 5 move AddNum workers back (no level test); row 0 demotes one
 //   idle person to the tier below when it has room and demotion is switched on.

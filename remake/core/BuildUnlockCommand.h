@@ -1,7 +1,7 @@
 #pragma once
 // Unlocking buildings 5 to 23 for a fixed price in stocks: every price entry is tested against
 // its full amount before anything is taken; a success sets Level 1, raises
-// BuildPanelController::mClickTime and writes "<name>已解锁" to the message log, a refusal shows
+// GameModel::mClickTime and writes "<name>已解锁" to the message log, a refusal shows
 // the name and the row's fixed price text in the message box. Other indexes do nothing.
 
 #include <span>

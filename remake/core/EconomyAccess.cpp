@@ -3,17 +3,11 @@
 #include <stdexcept>
 
 #include "remake/core/GameController.h"
-#include "engine/ui/Controls.h"
 #include "remake/core/GameModel.h"
 #include "remake/core/MessageBoxCommand.h"
 #include "remake/core/MessageTextCommand.h"
+#include "remake/core/ScreenEvents.h"
 #include "remake/core/UpgradeSystem.h"
-#include "remake/panels/AchievePanelController.h"
-#include "remake/panels/BuildPanelController.h"
-#include "remake/panels/MachinePanelController.h"
-#include "platform/panels/UIKit.h"
-#include "remake/panels/PanelViews.h"
-#include "remake/panels/SetPanelController.h"
 
 namespace Tindrel1EX {
 namespace economy {
@@ -46,20 +40,18 @@ bool AnyStockNegative() {
     return false;
 }
 
-int WorkerStep() { return BuildPanelController::AddNum; }
-void RaiseBuildPanelClickTime() { BuildPanelController::mClickTime += 1; }
+int WorkerStep() { return GameModel::AddNum; }
+void RaiseBuildPanelClickTime() { GameModel::mClickTime += 1; }
 
 void ShowDeviceWorkerButtons(int device) {
-    const auto d = static_cast<std::size_t>(device);
-    if (auto* add = MachinePanelController::AddButton.at(d).get()) add->gameObject().SetActive(true);
-    if (auto* sub = MachinePanelController::SubButton.at(d).get()) sub->gameObject().SetActive(true);
+    SendScreenEvent(DeviceBuiltEvent{device});
 }
 
-bool DemotionAllowed() { return SetPanelController::ToggleT00; }
-bool ToolsAndClothesOn() { return SetPanelController::ToggleT0; }
+bool DemotionAllowed() { return GameModel::ToggleT00; }
+bool ToolsAndClothesOn() { return GameModel::ToggleT0; }
 
-double Efficiency() { return AchievePanelController::xiaolv; }
-void SetEfficiency(double value) { AchievePanelController::xiaolv = value; }
+double Efficiency() { return GameModel::xiaolv; }
+void SetEfficiency(double value) { GameModel::xiaolv = value; }
 
 void ShowMessageBox(const platform::arch::ArchitectureUser& user, const std::string& text) {
     user.SendCommand(MessageBoxCommand(text));
@@ -69,30 +61,28 @@ void WriteLogLine(const platform::arch::ArchitectureUser& user, const std::strin
     user.SendCommand(MessageTextCommand(text));
 }
 
-void HideMessageBox() { platform::panels::UIKit::HidePanel<MessageBOX>(); }
+void HideMessageBox() { SendScreenEvent(MessageBoxHideEvent{}); }
 
 void SwitchToolsAndClothesOff() {
-    SetPanelController::ToggleT0 = false;
-    if (SetPanel* view = platform::panels::UIKit::GetPanel<SetPanel>(); view && view->T0) view->T0->SetIsOn(false);
+    GameModel::ToggleT0 = false;
+    SendScreenEvent(ToolsAndClothesOffEvent{});
 }
 
 bool DailyPromotionOn(int toggle) {
-    SetPanel* view = platform::panels::UIKit::GetPanel<SetPanel>();
-    if (!view) return false;
-    const engine::Ref<engine::ui::Toggle>& t = toggle == 2 ? view->T2 : toggle == 3 ? view->T3 : view->T4;
-    return t && t->isOn();
+    const DailyPromotionAskedEvent asked{toggle};
+    SendScreenEvent(asked);
+    return asked.on;
 }
 
 void SwitchAutoExpansionOff(int building) {
     // The toggle's handler clears the flag too; clearing it here keeps the rule without the panel.
     Save().Builds.at(static_cast<std::size_t>(building)).AutoLevel = false;
-    SetPanel* view = platform::panels::UIKit::GetPanel<SetPanel>();
-    if (!view || !view->AutoPanel) return;
-    engine::GameObject* child = view->AutoPanel->gameObject().FindChild("T" + std::to_string(building));
-    if (auto* t = child ? child->GetComponent<engine::ui::Toggle>() : nullptr) t->SetIsOn(false);
+    SendScreenEvent(AutoExpansionOffEvent{building});
 }
 
-void RefreshAutoExpansionToggles() { SetPanelController::StopBuildEX(); }
+void RefreshAutoExpansionToggles() {
+    SendScreenEvent(AutoExpansionChangedEvent{});
+}
 
 }  // namespace economy
 }  // namespace Tindrel1EX

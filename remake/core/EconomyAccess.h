@@ -1,8 +1,9 @@
 #pragma once
 // What the clock, the production rules and the building commands reach outside themselves:
-// the save record, the model, the integrity flags, the message commands and the few panel
-// statics and controls the rules read or switch. Kept in one place so the rules read as rules.
-// The panel parts do nothing while the panels are not open (headless runs, tests).
+// the save record, the model and its shared values, the integrity flags, the message commands
+// and the screen events for the few controls the rules switch. Kept in one place so the rules
+// read as rules. The screen events reach nobody while the panels are not open (headless runs,
+// tests).
 
 #include <string>
 #include <vector>
@@ -29,14 +30,14 @@ void ShowMessageBox(const platform::arch::ArchitectureUser& user, const std::str
 void WriteLogLine(const platform::arch::ArchitectureUser& user, const std::string& text);
 void HideMessageBox();
 
-// Building panel statics.
+// The building panel's worker step, and its request to redraw the buttons.
 int WorkerStep();
 void RaiseBuildPanelClickTime();
 
-// Device panel: shows the add and remove buttons of device row d (after its first unit).
+// Device row d has its first unit: its add and remove buttons show.
 void ShowDeviceWorkerButtons(int device);
 
-// Settings panel: demotion, tools and clothes, daily promotions (toggle T2, T3 or T4),
+// Settings switches: demotion, tools and clothes, daily promotions (switch T2, T3 or T4),
 // automatic expansion.
 bool DemotionAllowed();
 bool ToolsAndClothesOn();

@@ -1,5 +1,6 @@
 #include "remake/core/MachineCommands.h"
 
+#include "remake/core/BuildIndex.h"
 #include "remake/core/EconomyAccess.h"
 #include "remake/core/NumToString.h"
 
@@ -44,7 +45,7 @@ void MachineAddCommand::OnExecute() {
         economy::WriteLogLine(*this, "人员或燃料不足");
         return;
     }
-    BuildItem& people = builds.at(static_cast<std::size_t>(m.Rank * 6));
+    BuildItem& people = builds.at(static_cast<std::size_t>(HouseIndex(m.Rank)));
     if (people.Worker < 1) return;
     if (m.Worker >= m.WorkerMax) return;
     people.Worker -= 1;
@@ -54,7 +55,7 @@ void MachineAddCommand::OnExecute() {
 void MachineSubCommand::OnExecute() {
     MachineItem& m = Device(ID);
     if (m.Worker < 1) return;
-    economy::Builds(*this).at(static_cast<std::size_t>(m.Rank * 6)).Worker += 1;
+    economy::Builds(*this).at(static_cast<std::size_t>(HouseIndex(m.Rank))).Worker += 1;
     m.Worker -= 1;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Pop-up message: shows the text in the panel MessageBOX and restarts the time system's
-// MessageBoxTimer, whose per-frame count hides the box again 2 to 3 seconds later (only while the
-// clock runs). While the box's panel is not open the text goes to the debug log.
+// Pop-up message: the panel MessageBOX shows the text (MessageBoxEvent), and the command restarts
+// the time system's MessageBoxTimer, whose per-frame count hides the box again 2 to 3 seconds
+// later (only while the clock runs). While the box's panel is not open the text goes to the debug log.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // every change of Day, growth of debts on every change of Month.
 
 #include "platform/format/Convert.h"
+#include "remake/core/BuildIndex.h"
 #include "remake/core/BuildExCommands.h"
 #include "remake/core/BuildStaffCommands.h"
 #include "remake/core/EconomyAccess.h"
@@ -28,12 +29,14 @@ void TimeSystem::VillagerCome(int seconds) {
 void TimeSystem::DailyRule() {
     MySave& save = economy::Save();
     if (save.RestArea >= 1) {
-        for (int n : {0, 6, 12, 18})
+        for (int tier = 0; tier < 4; ++tier) {
+            const int n = HouseIndex(tier);
             if (save.Builds.at(static_cast<std::size_t>(n)).AutoLevel) SendCommand(BuildExCommandHouse(n, false));
+        }
     }
-    if (economy::DailyPromotionOn(2)) SendCommand(BuildAddCommandVillager(6, false));
-    if (economy::DailyPromotionOn(3)) SendCommand(BuildAddCommandVillager(12, false));
-    if (economy::DailyPromotionOn(4)) SendCommand(BuildAddCommandVillager(18, false));
+    if (economy::DailyPromotionOn(2)) SendCommand(BuildAddCommandVillager(HouseIndex(1), false));
+    if (economy::DailyPromotionOn(3)) SendCommand(BuildAddCommandVillager(HouseIndex(2), false));
+    if (economy::DailyPromotionOn(4)) SendCommand(BuildAddCommandVillager(HouseIndex(3), false));
 }
 
 void TimeSystem::MonthlyRule() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/format/Convert.h"
+#include "remake/core/BuildIndex.h"
 #include "remake/core/BuildExCommands.h"
 #include "remake/core/EconomyAccess.h"
 #include "remake/core/TimeSystem.h"
@@ -25,7 +26,7 @@ void TimeSystem::ResGet() {
             item.ResGet = 0;
             continue;
         }
-        const BuildItem& house = b.at(item.Rank * 6);
+        const BuildItem& house = b.at(HouseIndex(item.Rank));
         item.ResGet = house.WorkAmount * item.Worker / item.WorkAmount;
     }
     auto M = [&](int k) { return save.Machines.at(k).Worker; };

@@ -7,15 +7,6 @@
 #include "remake/core/GameController.h"
 #include "remake/core/Tindrel1EX.h"
 #include "remake/core/TimeSystem.h"
-#include "remake/panels/AchievePanelController.h"
-#include "remake/panels/BuildPanelController.h"
-#include "remake/panels/MachinePanelController.h"
-#include "remake/panels/MiddlePanelController.h"
-#include "remake/panels/ReadmePanelController.h"
-#include "remake/panels/SetPanelController.h"
-#include "remake/panels/TopPanelController.h"
-#include "remake/panels/UIController.h"
-#include "remake/panels/UpPanelController.h"
 
 namespace Tindrel1EX {
 
@@ -31,15 +22,7 @@ void Tindrel1EXController::Awake() {
     if (Tindrel1EX::IsBuilt()) Tindrel1EX::Reset();
     engine::GameObject& self = gameObject();
     self.AddComponent<GameController>();
-    self.AddComponent<UIController>();
-    self.AddComponent<TopPanelController>();
-    self.AddComponent<UpPanelController>();
-    self.AddComponent<MiddlePanelController>();
-    self.AddComponent<BuildPanelController>();
-    self.AddComponent<MachinePanelController>();
-    self.AddComponent<AchievePanelController>();
-    self.AddComponent<ReadmePanelController>();
-    self.AddComponent<SetPanelController>();
+    if (addInterface_) addInterface_(self);
     // The first use builds the container: the model binds to the save loaded above.
     GetArchitecture().GetSystem<ITimeSystem>();
 }

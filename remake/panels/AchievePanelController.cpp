@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "platform/format/Format.h"
+#include "remake/core/GameModel.h"
 #include "remake/core/AchievementSystem.h"
 #include "remake/core/GameController.h"
 #include "remake/core/MySave.h"
@@ -125,7 +126,7 @@ void AchievePanelController::TopText() {
         "领土：{0}/{1}          成就点：{2}/{3}      人口：{7}\n在线/离线：{4}/{5}          生产效率：{6:0.##}",
         NumToString::PrintNumber(save.RestArea), NumToString::PrintNumber(save.TotalArea), save.AchievePoints,
         save.AchievePointsMax, NumToString::PrintNumber(save.TotalOnlineTime),
-        NumToString::PrintNumber(save.TotalOfflineTime), xiaolv, GameController::GetPop()));
+        NumToString::PrintNumber(save.TotalOfflineTime), GameModel::xiaolv, GameController::GetPop()));
 }
 
 }  // namespace Tindrel1EX

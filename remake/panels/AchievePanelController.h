@@ -1,7 +1,7 @@
 #pragma once
 // The achievement and upgrade panel: a summary line of the village, the eight achievements with
 // their levels and next thresholds, and the six upgrades, each bought level by level with
-// achievement points. The class also holds the production efficiency.
+// achievement points.
 //
 // - The summary line is redrawn on every game-hour change (and once at start); a purchase shows
 //   in it only from the next hour.
@@ -20,9 +20,6 @@ namespace Tindrel1EX {
 
 class AchievePanelController : public UIController {
 public:
-    // Production efficiency, set by every tick's production; 1 until the first tick.
-    static inline double xiaolv = 1.0;
-
     void Awake() override;
     void Start() override;
 

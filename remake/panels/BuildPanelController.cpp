@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "platform/format/Format.h"
+#include "remake/core/BuildIndex.h"
 #include "remake/core/BuildExCommands.h"
 #include "remake/core/BuildStaffCommands.h"
 #include "remake/core/GameModel.h"
@@ -72,7 +73,7 @@ void BuildPanelController::Start() {
     GetSystem<ITimeSystem>()
         .Hour.RegisterWithInitValue([](int) { mBuildTimer += 1; })
         .UnRegisterWhenGameObjectDestroyed(gameObject());
-    GetModel<IGameModel>().LeftTogNum.Register([](int) { mClickTime += 1; }).UnRegisterWhenGameObjectDestroyed(gameObject());
+    GetModel<IGameModel>().LeftTogNum.Register([](int) { GameModel::mClickTime += 1; }).UnRegisterWhenGameObjectDestroyed(gameObject());
     ButtonsInit();
 }
 
@@ -81,10 +82,10 @@ void BuildPanelController::LateUpdate() {
         PrintBuildTextbyID(GetModel<IGameModel>().LeftTogNum.Value());
         mBuildTimer = 0;
     }
-    if (mClickTime > 0) {
+    if (GameModel::mClickTime > 0) {
         ButtonShow();
         mBuildTimer += 1;
-        mClickTime = 0;
+        GameModel::mClickTime = 0;
     }
 }
 
@@ -105,24 +106,24 @@ void BuildPanelController::ButtonsInit() {
     for (int r = 0; r < 6; ++r) {
         const auto i = static_cast<std::size_t>(r);
         ExButton[i]->onClick.AddListener([this, r] {
-            mClickTime += 1;
+            GameModel::mClickTime += 1;
             SendCommand(BuildExCommand(r));
         });
-        const bool unlocked = Build(6 * tier + r).Level != 0;
+        const bool unlocked = Build(BuildIndex(tier, r)).Level != 0;
         CaptionOf(*ExButton[i]).SetText(unlocked ? "扩建" : "解锁");
         SetShown(*AddButton[i], unlocked);
         SetShown(*SubButton[i], unlocked);
     }
     for (int r = 0; r < 6; ++r) {
         SubButton[static_cast<std::size_t>(r)]->onClick.AddListener([this, r] {
-            mClickTime += 1;
+            GameModel::mClickTime += 1;
             SendCommand(BuildSubCommand(r));
         });
     }
     SetShown(*SubButton[0], false);
     for (int r = 0; r < 6; ++r) {
         AddButton[static_cast<std::size_t>(r)]->onClick.AddListener([this, r] {
-            mClickTime += 1;
+            GameModel::mClickTime += 1;
             SendCommand(BuildAddCommand(r));
         });
     }
@@ -134,7 +135,7 @@ void BuildPanelController::ButtonShow() {
     const int tier = GetModel<IGameModel>().LeftTogNum.Value();
     for (int r = 0; r < 6; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        const bool unlocked = Build(6 * tier + r).Level != 0;
+        const bool unlocked = Build(BuildIndex(tier, r)).Level != 0;
         CaptionOf(*ExButton[i]).SetText(unlocked ? "扩建" : "解锁");
         SetShown(*AddButton[i], unlocked);
         SetShown(*SubButton[i], unlocked);
@@ -149,14 +150,14 @@ void BuildPanelController::ButtonShow() {
 void BuildPanelController::PrintBuildTextbyID(int rank) {
     for (int r = 0; r < 6; ++r) {
         mText = RowTexts[static_cast<std::size_t>(r)];
-        mText->SetText(RowText(*MySave::Instance, 6 * rank + r));
+        mText->SetText(RowText(*MySave::Instance, BuildIndex(rank, r)));
     }
 }
 
 void BuildPanelController::PrintBuildText(int rank) {
     const MySave& save = *MySave::Instance;
     for (int r = 0; r < 6; ++r) {
-        const int k = 6 * rank + r;
+        const int k = BuildIndex(rank, r);
         std::string text = LockedOrPopulationText(save, k);
         if (text.empty()) {
             const BuildItem& b = Build(k);
@@ -180,12 +181,12 @@ void BuildPanelController::ChangeAddNum() {
     const char* word = "1人";
     int next = 1;
     for (const Step& s : kSteps) {
-        if (AddNum == s.from && drifters >= s.gate) {
+        if (GameModel::AddNum == s.from && drifters >= s.gate) {
             next = s.to;
             word = s.word;
         }
     }
-    AddNum = next;
+    GameModel::AddNum = next;
     for (int r = 1; r < 6; ++r) {
         const auto i = static_cast<std::size_t>(r);
         CaptionOf(*SubButton[i]).SetText(std::string("减") + word);

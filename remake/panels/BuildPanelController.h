@@ -4,14 +4,14 @@
 // step button.
 //
 // - Buttons send the building commands for their row; the commands read the selected tier
-//   (GameModel::LeftTogNum) themselves. Every row handler raises mClickTime first.
+//   (GameModel::LeftTogNum) themselves. Every row handler raises GameModel::mClickTime first.
 // - Redraws are deferred to the end of the frame, in two stages: mBuildTimer > 0 rewrites the six
 //   texts; mClickTime > 0 redraws the buttons and asks for a text redraw, which happens after
 //   the following frame. Any number of requests in one frame collapse into one of each. They run
 //   whether the panel is shown or not.
 // - Each game hour (time system's Hour) raises mBuildTimer; a change of tier raises mClickTime;
 //   so does an unlock (the unlock command).
-// - The worker step (AddNum) cycles 1, 10, 100, 1000, 10000 while the drifters' head count
+// - The worker step (GameModel::AddNum) cycles 1, 10, 100, 1000, 10000 while the drifters' head count
 //   allows it, and falls back to 1 otherwise; it is not saved.
 
 #include <array>
@@ -26,12 +26,8 @@ class MySave;
 
 class BuildPanelController : public UIController {
 public:
-    // Worker step of one add or remove press: 1, 10, 100, 1000 or 10000. Not saved.
-    static inline int AddNum = 1;
     // Row texts are due for a redraw while above 0.
     static inline int mBuildTimer = 0;
-    // Buttons are due for a redraw while above 0; the unlock command raises it too.
-    static inline int mClickTime = 1;
 
     void Awake() override;
     void Start() override;

@@ -4,9 +4,10 @@
 
 #include "engine/Debug.h"
 #include "platform/format/Format.h"
+#include "remake/core/BuildIndex.h"
+#include "remake/core/GameModel.h"
 #include "remake/core/MachineCommands.h"
 #include "remake/core/MySave.h"
-#include "remake/panels/AchievePanelController.h"
 #include "remake/panels/PanelViews.h"
 
 namespace Tindrel1EX {
@@ -74,7 +75,7 @@ std::string MachinePanelController::RowText(const MySave& save, int i, double ef
     const auto resourceOf = [&save](int b) -> const std::string& {
         return save.Builds.at(static_cast<std::size_t>(b)).ResName;
     };
-    const std::string& people = resourceOf(m.Rank * 6);
+    const std::string& people = resourceOf(HouseIndex(m.Rank));
     if (m.Level == 0) return Format("{0}：未解锁", m.Name);
     if (i == 3)
         return Format("{0}：获得{1}\n{2}：{3}/{4}人 消耗零件,燃料", m.Name, resourceOf(m.ResID), people, m.Worker,
@@ -93,7 +94,7 @@ void MachinePanelController::PrintMachineText() {
     const MySave& save = *MySave::Instance;
     for (std::size_t i = 0; i < save.Machines.size() && i < MachinePanels.size(); ++i) {
         mText = RowTexts[i];
-        mText->SetText(RowText(save, static_cast<int>(i), AchievePanelController::xiaolv));
+        mText->SetText(RowText(save, static_cast<int>(i), GameModel::xiaolv));
     }
 }
 

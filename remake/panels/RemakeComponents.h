@@ -1,5 +1,6 @@
 #pragma once
-// Registers the remake's behaviours that scene files name ("Tindrel1EXController").
+// Registers the remake's behaviours that scene files name ("Tindrel1EXController") and installs
+// the scene's interface (the panels) in its bootstrap.
 
 namespace Tindrel1EX {
 

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "remake/core/GameModel.h"
 #include "remake/core/GameController.h"
 #include "remake/core/MessageBoxCommand.h"
 #include "remake/core/MySave.h"
@@ -53,17 +54,17 @@ void SetPanelController::Start() {
         toggle->onValueChanged.AddListener([i](bool isOn) { MySave::Instance->Builds.at(i).AutoLevel = isOn; });
     }
 
-    LoadToggle(*view->T0, "settoggleT0", ToggleT0);
-    LoadToggle(*view->T00, "settoggleT00", ToggleT00);
-    LoadToggle(*view->T2, "settoggleT2", ToggleT2);
-    LoadToggle(*view->T3, "settoggleT3", ToggleT3);
-    LoadToggle(*view->T4, "settoggleT4", ToggleT4);
+    LoadToggle(*view->T0, "settoggleT0", GameModel::ToggleT0);
+    LoadToggle(*view->T00, "settoggleT00", GameModel::ToggleT00);
+    LoadToggle(*view->T2, "settoggleT2", GameModel::ToggleT2);
+    LoadToggle(*view->T3, "settoggleT3", GameModel::ToggleT3);
+    LoadToggle(*view->T4, "settoggleT4", GameModel::ToggleT4);
 
     view->T0->onValueChanged.AddListener([](bool isOn) { ToggleT0Update(isOn); });
-    view->T00->onValueChanged.AddListener([](bool isOn) { ToggleUpdate(isOn, ToggleT00, "settoggleT00"); });
-    view->T2->onValueChanged.AddListener([](bool isOn) { ToggleUpdate(isOn, ToggleT2, "settoggleT2"); });
-    view->T3->onValueChanged.AddListener([](bool isOn) { ToggleUpdate(isOn, ToggleT3, "settoggleT3"); });
-    view->T4->onValueChanged.AddListener([](bool isOn) { ToggleUpdate(isOn, ToggleT4, "settoggleT4"); });
+    view->T00->onValueChanged.AddListener([](bool isOn) { ToggleUpdate(isOn, GameModel::ToggleT00, "settoggleT00"); });
+    view->T2->onValueChanged.AddListener([](bool isOn) { ToggleUpdate(isOn, GameModel::ToggleT2, "settoggleT2"); });
+    view->T3->onValueChanged.AddListener([](bool isOn) { ToggleUpdate(isOn, GameModel::ToggleT3, "settoggleT3"); });
+    view->T4->onValueChanged.AddListener([](bool isOn) { ToggleUpdate(isOn, GameModel::ToggleT4, "settoggleT4"); });
 }
 
 void SetPanelController::LoadToggle(engine::ui::Toggle& toggle, const std::string& key, bool& flag) {
@@ -89,10 +90,10 @@ void SetPanelController::ToggleUpdate(bool isOn, bool& flag, const std::string& 
 void SetPanelController::ToggleT0Update(bool isOn) {
     const auto& builds = MySave::Instance->Builds;
     if (!isOn) {
-        ToggleT0 = false;
+        GameModel::ToggleT0 = false;
         engine::PlayerPrefs::SetInt("settoggleT0", 0);
     } else if (builds.at(9).Amount > 10 && builds.at(10).Amount > 10) {
-        ToggleT0 = true;
+        GameModel::ToggleT0 = true;
         engine::PlayerPrefs::SetInt("settoggleT0", 1);
     } else {
         // Switching it back off runs this handler again with false.

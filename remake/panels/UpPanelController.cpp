@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "platform/format/Format.h"
+#include "remake/core/BuildIndex.h"
 #include "remake/core/GameModel.h"
 #include "remake/core/MySave.h"
 #include "remake/core/NumToString.h"
@@ -67,7 +68,7 @@ std::string UpPanelController::ItemText(const BuildItem& b) {
 void UpPanelController::PrintUpTextBySlider() {
     const std::vector<BuildItem>& builds = *mGameModel->Builds.Value();
     for (std::size_t i = 0; i < builds.size() && i < 24; ++i) {
-        if (i % 6 == 0) continue;
+        if (IsHouse(static_cast<int>(i))) continue;
         const BuildItem& b = builds[i];
         if (b.Level < 1) continue;
         resItems[i]->gameObject().SetActive(true);

@@ -41,7 +41,7 @@ TEST_F(Staffing, AddMovesTheWholeStepOrNobody) {
         w.b(p).Worker = c.idle;
         w.b(i).Worker = 0;
         w.b(i).Level = c.level;
-        BuildPanelController::AddNum = c.step;
+        GameModel::AddNum = c.step;
         Tier(c.tier);
         box.Clear();
         w.Send(BuildAddCommand(c.row));
@@ -61,7 +61,7 @@ TEST_F(Staffing, RemoveNeedsTheWholeStepAndNoLevel) {
         w.b(0).Worker = 0;
         w.b(4).Worker = c.workers;
         w.b(4).Level = c.level;
-        BuildPanelController::AddNum = c.step;
+        GameModel::AddNum = c.step;
         w.Send(BuildSubCommand(4));
         EXPECT_EQ(w.b(4).Worker, c.moves ? c.workers - c.step : c.workers);
         EXPECT_EQ(w.b(0).Worker, c.moves ? c.step : 0);
@@ -182,7 +182,7 @@ TEST_F(Staffing, DemotionNeedsAllFourConditions) {
         w.b(6).Worker = 0;
         w.b(6).Amount = 2;
         w.b(6).Max = c.lowerRoom;
-        SetPanelController::ToggleT00 = c.allowed;
+        GameModel::ToggleT00 = c.allowed;
         box.Clear();
         w.Send(BuildSubCommand(0));
         EXPECT_EQ(w.b(12).Worker, c.moves ? c.idle - 1 : c.idle);

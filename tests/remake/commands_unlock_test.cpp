@@ -23,12 +23,12 @@ TEST_F(Unlock, PrimarySchoolWithExactlyThePrice) {
     Empty();
     w.b(1).Amount = 200;
     w.b(2).Amount = 200;
-    const int clicks = BuildPanelController::mClickTime;
+    const int clicks = GameModel::mClickTime;
     w.Send(BuildUnlockCommand(5));
     EXPECT_EQ(w.b(5).Level, 1);
     EXPECT_EQ(w.b(1).Amount, 0);
     EXPECT_EQ(w.b(2).Amount, 0);
-    EXPECT_EQ(BuildPanelController::mClickTime, clicks + 1);
+    EXPECT_EQ(GameModel::mClickTime, clicks + 1);
     EXPECT_EQ(box.Shown(), "");
     EXPECT_EQ(box.LastLogLine(), "小学已解锁");
 }

@@ -1,15 +1,14 @@
 #pragma once
 // What the player was told: the message box's text and the message log's lines. With the panels
-// open they are read from the views; without them (headless) from the debug log, where the
-// message commands write them then.
+// open the box is read from the scene; without them (headless) from the debug log, where the
+// message commands write what nobody showed.
 
 #include <string>
 #include <vector>
 
 #include "economy_world.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
-#include "platform/panels/UIKit.h"
-#include "remake/panels/PanelViews.h"
 
 namespace Tindrel1EX::testing {
 
@@ -20,8 +19,11 @@ public:
 
     // The message box's text while it is shown, else "" (headless: the newest box text since Clear).
     std::string Shown() const {
-        if (MessageBOX* box = platform::panels::UIKit::GetPanel<MessageBOX>())
-            return box->gameObject().activeSelf() ? box->Text->text() : "";
+        if (engine::GameObject* box = Box()) {
+            engine::GameObject* text = box->FindChild("Text");
+            auto* label = text ? text->GetComponent<engine::ui::Text>() : nullptr;
+            return label ? label->text() : "";
+        }
         return Newest("MessageBOX: ");
     }
     // The newest log line since Clear without its time prefix ("MM-dd HH:mm "), else "".
@@ -31,11 +33,14 @@ public:
     }
     // Hides the box and forgets what was said so far.
     void Clear() {
-        platform::panels::UIKit::HidePanel<MessageBOX>();
+        if (engine::GameObject* box = Box()) box->SetActive(false);
         mark_ = log_.entries().size();
     }
 
 private:
+    // The box while it is shown (the panels' scene), else nullptr.
+    static engine::GameObject* Box() { return engine::GameObject::Find("Canvas/MainPanel/MessageBOX"); }
+
     std::string Newest(const std::string& prefix) const {
         const auto entries = log_.entries();
         for (std::size_t i = entries.size(); i > mark_; --i) {

@@ -53,7 +53,7 @@ TEST_F(Production, OneTickOfASmallVillageMatchesTheHandTable) {
     w.time().RunTime(10);
 
     EXPECT_DOUBLE_EQ(w.time().TotalWorkAmount, 48);
-    EXPECT_DOUBLE_EQ(AchievePanelController::xiaolv, 1.03);
+    EXPECT_DOUBLE_EQ(GameModel::xiaolv, 1.03);
     struct Row {
         int n;
         double get, lose, result, amount;
@@ -116,13 +116,13 @@ TEST_F(Production, ToolsAndClothesWhileTheSwitchIsOn) {
     w.b(9).Amount = 50;
     w.b(10).Amount = 50;
     w.b(3).Worker = 6;  // wood 1 an hour before the bonus
-    SetPanelController::ToggleT0 = true;
+    GameModel::ToggleT0 = true;
     w.time().RunTime(1);
     EXPECT_DOUBLE_EQ(w.b(9).ResLose, 1);
     EXPECT_DOUBLE_EQ(w.b(10).ResLose, 1);
-    EXPECT_DOUBLE_EQ(AchievePanelController::xiaolv, 1.03);  // upgrade 3 at level 0
+    EXPECT_DOUBLE_EQ(GameModel::xiaolv, 1.03);  // upgrade 3 at level 0
     EXPECT_DOUBLE_EQ(w.b(3).ResResult, 1.03);
-    EXPECT_TRUE(SetPanelController::ToggleT0);
+    EXPECT_TRUE(GameModel::ToggleT0);
 }
 
 TEST_F(Production, ToolsRunningOutStillChargeThisTickButLoseTheBonus) {
@@ -130,11 +130,11 @@ TEST_F(Production, ToolsRunningOutStillChargeThisTickButLoseTheBonus) {
     w.b(0).Amount = 1600;
     w.b(9).Amount = 0.5;
     w.b(10).Amount = 50;
-    SetPanelController::ToggleT0 = true;
+    GameModel::ToggleT0 = true;
     w.time().RunTime(1);
-    EXPECT_FALSE(SetPanelController::ToggleT0);
+    EXPECT_FALSE(GameModel::ToggleT0);
     EXPECT_DOUBLE_EQ(w.b(9).ResLose, 1);  // read before the switch went off
-    EXPECT_DOUBLE_EQ(AchievePanelController::xiaolv, 1);
+    EXPECT_DOUBLE_EQ(GameModel::xiaolv, 1);
     w.time().RunTime(1);
     EXPECT_EQ(w.b(9).ResLose, 0);
 }
@@ -161,7 +161,7 @@ TEST_F(Production, EfficiencyMultipliesRestRoomDevicesToolsAndBase) {
     w.save().Machines.at(2).Worker = 100;  // bonus 1: doubles
     w.b(9).Amount = 50;
     w.b(10).Amount = 50;
-    SetPanelController::ToggleT0 = true;
+    GameModel::ToggleT0 = true;
     w.save().UpgradeItems.at(3).Level = 15;  // tools factor 2.0
     w.save().ResX = 1.5;
     w.save().UpgradeItems.at(5).Level = 10;  // consumption factor 0.8
@@ -169,7 +169,7 @@ TEST_F(Production, EfficiencyMultipliesRestRoomDevicesToolsAndBase) {
     w.b(12).Amount = 100;
     w.b(16).Worker = 1;  // building materials take 4*1/10*10*4/200 = 0.08 stone an hour
     w.time().RunTime(1);
-    EXPECT_DOUBLE_EQ(AchievePanelController::xiaolv, 2 * (3 * (2.0 * 1.5)));
+    EXPECT_DOUBLE_EQ(GameModel::xiaolv, 2 * (3 * (2.0 * 1.5)));
     EXPECT_DOUBLE_EQ(w.b(4).ResLose, 0.08);
     EXPECT_DOUBLE_EQ(w.b(4).ResResult, (1 - 0.08 * 0.8) * 18);
 }

@@ -18,9 +18,6 @@
 #include "remake/core/MySave.h"
 #include "remake/core/Storage.h"
 #include "remake/core/TimeSystem.h"
-#include "remake/panels/AchievePanelController.h"
-#include "remake/panels/BuildPanelController.h"
-#include "remake/panels/SetPanelController.h"
 
 namespace Tindrel1EX::testing {
 
@@ -77,11 +74,11 @@ public:
     explicit EconomyWorld(engine::testing::EngineHarness::Options options = {}) : harness(options) {
         GameController::CRCCheck = false;
         GameController::SaveCheck = true;
-        SetPanelController::ToggleT0 = false;
-        SetPanelController::ToggleT00 = false;
-        BuildPanelController::AddNum = 1;
-        BuildPanelController::mClickTime = 0;
-        AchievePanelController::xiaolv = 1.0;
+        GameModel::ToggleT0 = false;
+        GameModel::ToggleT00 = false;
+        GameModel::AddNum = 1;
+        GameModel::mClickTime = 0;
+        GameModel::xiaolv = 1.0;
         MySave::Instance = std::make_unique<MySave>();
         std::filesystem::create_directories(MySave::SavePathDirectory());
         MySave::NewData();  // sets both flags and writes the file

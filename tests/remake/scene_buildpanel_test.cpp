@@ -169,7 +169,7 @@ TEST_F(BuildPanelScene, RowZeroPromotesIntoTierTwoAndDemotesWhenAllowed) {
     EXPECT_EQ(B(0).Amount, 9);
     ui.Press(Row(0) + "Button-");  // demotion is off
     EXPECT_EQ(B(6).Amount, 1);
-    SetPanelController::ToggleT00 = true;
+    GameModel::ToggleT00 = true;
     ui.Press(Row(0) + "Button-");
     EXPECT_EQ(B(6).Amount, 0);
     EXPECT_EQ(B(0).Amount, 10);
@@ -191,10 +191,10 @@ TEST_F(BuildPanelScene, TheStepButtonFollowsTheDriftersHeadCount) {
         {100, 4999, 1, "1人"},   {100, 5000, 1000, "千人"}, {1000, 50000, 10000, "万人"}, {10000, 1e9, 1, "1人"},
     };
     for (const Case& c : cases) {
-        BuildPanelController::AddNum = c.before;
+        GameModel::AddNum = c.before;
         B(0).Amount = c.drifters;
         ui.Press(kPanel + "LeftPanel/ButtonAddNum");
-        EXPECT_EQ(BuildPanelController::AddNum, c.after) << c.before << " " << c.drifters;
+        EXPECT_EQ(GameModel::AddNum, c.after) << c.before << " " << c.drifters;
         for (int r = 1; r < 6; ++r) {
             EXPECT_EQ(ui.Label(Row(r) + "Button-"), std::string("减") + c.word);
             EXPECT_EQ(ui.Label(Row(r) + "Button+"), std::string("加") + c.word);
@@ -205,12 +205,12 @@ TEST_F(BuildPanelScene, TheStepButtonFollowsTheDriftersHeadCount) {
     EXPECT_EQ(ui.Label(Row(0) + "Button-"), "降级");
     EXPECT_EQ(row0, "晋升");
     EXPECT_EQ(BuildPanelController::mBuildTimer, 0);
-    EXPECT_EQ(BuildPanelController::mClickTime, 0);
+    EXPECT_EQ(GameModel::mClickTime, 0);
 }
 
 TEST_F(BuildPanelScene, AStepLargerThanTheIdleMovesNobody) {
     StartScene();
-    BuildPanelController::AddNum = 10;
+    GameModel::AddNum = 10;
     ui.Press(Row(1) + "Button+");
     ui.Press(Row(1) + "Button-");
     EXPECT_EQ(B(0).Worker, 6);
@@ -221,13 +221,13 @@ TEST_F(BuildPanelScene, AStepLargerThanTheIdleMovesNobody) {
 TEST_F(BuildPanelScene, PressesOfOneFrameCollapseIntoOneRedrawOfEach) {
     StartScene();
     harness.Step(1);
-    ASSERT_EQ(BuildPanelController::mClickTime, 0);
+    ASSERT_EQ(GameModel::mClickTime, 0);
     ASSERT_EQ(BuildPanelController::mBuildTimer, 0);
     ui.Press(Row(1) + "Button+");
     ui.Press(Row(2) + "Button+");
-    EXPECT_EQ(BuildPanelController::mClickTime, 2);
+    EXPECT_EQ(GameModel::mClickTime, 2);
     harness.Step(1);  // buttons redrawn, one text redraw asked for
-    EXPECT_EQ(BuildPanelController::mClickTime, 0);
+    EXPECT_EQ(GameModel::mClickTime, 0);
     EXPECT_EQ(BuildPanelController::mBuildTimer, 1);
     EXPECT_EQ(ui.Label(RowText(2)), "农田 Lv1：2人\n食物：100/200");
     harness.Step(1);

@@ -20,7 +20,7 @@
 #include "remake/core/GameModel.h"
 #include "remake/core/MySave.h"
 #include "remake/core/NumToString.h"
-#include "remake/core/RemakeComponents.h"
+#include "remake/panels/RemakeComponents.h"
 #include "remake/core/TimeSystem.h"
 #include "remake/core/Tindrel1EX.h"
 #include "remake/panels/AchievePanelController.h"
@@ -54,15 +54,15 @@ inline void ResetRemakeStatics() {
     MySave::Instance.reset();
     MySave::ClearAcceptedCheckText();
     ResetGameControllerStatics();
-    BuildPanelController::AddNum = 1;
+    GameModel::AddNum = 1;
     BuildPanelController::mBuildTimer = 0;
-    BuildPanelController::mClickTime = 1;
-    SetPanelController::ToggleT0 = false;
-    SetPanelController::ToggleT00 = false;
-    SetPanelController::ToggleT2 = false;
-    SetPanelController::ToggleT3 = false;
-    SetPanelController::ToggleT4 = false;
-    AchievePanelController::xiaolv = 1.0;
+    GameModel::mClickTime = 1;
+    GameModel::ToggleT0 = false;
+    GameModel::ToggleT00 = false;
+    GameModel::ToggleT2 = false;
+    GameModel::ToggleT3 = false;
+    GameModel::ToggleT4 = false;
+    GameModel::xiaolv = 1.0;
 }
 
 inline engine::testing::EngineHarness::Options HarnessAt(engine::DateTime start) {

@@ -35,8 +35,8 @@ TEST_F(SettingsPage, AFirstStartStoresZeroUnderEveryKeyAndEveryOptionIsOff) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt(kKeys[n], -1), 0) << kKeys[n];
         EXPECT_FALSE(ui.IsOn(Option(kToggles[n]))) << kToggles[n];
     }
-    EXPECT_FALSE(SetPanelController::ToggleT0 || SetPanelController::ToggleT00 || SetPanelController::ToggleT2 ||
-                 SetPanelController::ToggleT3 || SetPanelController::ToggleT4);
+    EXPECT_FALSE(GameModel::ToggleT0 || GameModel::ToggleT00 || GameModel::ToggleT2 ||
+                 GameModel::ToggleT3 || GameModel::ToggleT4);
 }
 
 TEST_F(SettingsPage, StoredValuesAreRestoredAndAnyNonZeroIsRewrittenAsOne) {
@@ -45,12 +45,12 @@ TEST_F(SettingsPage, StoredValuesAreRestoredAndAnyNonZeroIsRewrittenAsOne) {
     engine::PlayerPrefs::SetInt("settoggleT0", -2);  // restored without looking at the stocks
     Open();
     EXPECT_TRUE(ui.IsOn(Option("T00")));
-    EXPECT_TRUE(SetPanelController::ToggleT00);
+    EXPECT_TRUE(GameModel::ToggleT00);
     EXPECT_TRUE(ui.IsOn(Option("T3")));
-    EXPECT_TRUE(SetPanelController::ToggleT3);
+    EXPECT_TRUE(GameModel::ToggleT3);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("settoggleT3"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("settoggleT0"), 1);
-    EXPECT_TRUE(SetPanelController::ToggleT0);
+    EXPECT_TRUE(GameModel::ToggleT0);
     EXPECT_FALSE(ui.IsOn(Option("T2")));
 }
 
@@ -66,9 +66,9 @@ TEST_F(SettingsPage, EachSwitchSetsWhatItSwitchesAndItsKey) {
     const Case cases[] = {
         {"T0", "settoggleT0", [] { return economy::ToolsAndClothesOn(); }},
         {"T00", "settoggleT00", [] { return economy::DemotionAllowed(); }},
-        {"T2", "settoggleT2", [] { return economy::DailyPromotionOn(2) && SetPanelController::ToggleT2; }},
-        {"T3", "settoggleT3", [] { return economy::DailyPromotionOn(3) && SetPanelController::ToggleT3; }},
-        {"T4", "settoggleT4", [] { return economy::DailyPromotionOn(4) && SetPanelController::ToggleT4; }},
+        {"T2", "settoggleT2", [] { return economy::DailyPromotionOn(2) && GameModel::ToggleT2; }},
+        {"T3", "settoggleT3", [] { return economy::DailyPromotionOn(3) && GameModel::ToggleT3; }},
+        {"T4", "settoggleT4", [] { return economy::DailyPromotionOn(4) && GameModel::ToggleT4; }},
     };
     for (const Case& c : cases) {
         ui.SetToggle(Option(c.toggle), true);
@@ -87,7 +87,7 @@ TEST_F(SettingsPage, TheBonusNeedsMoreThanTenToolsAndTenClothes) {
         B(10).Amount = clothes;
         EXPECT_FALSE(ui.TrySetToggle(Option("T0"), true));
         EXPECT_FALSE(ui.IsOn(Option("T0")));
-        EXPECT_FALSE(SetPanelController::ToggleT0);
+        EXPECT_FALSE(GameModel::ToggleT0);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("settoggleT0"), 0);
         EXPECT_EQ(BoxText(), "");
     }
@@ -97,10 +97,10 @@ TEST_F(SettingsPage, DemotionSwitchedOnIsOnAgainAtTheNextStart) {
     Open();
     ui.SetToggle(Option("T00"), true);
     ResetRemakeStatics();
-    ASSERT_FALSE(SetPanelController::ToggleT00);
+    ASSERT_FALSE(GameModel::ToggleT00);
     Open();
     EXPECT_TRUE(ui.IsOn(Option("T00")));
-    EXPECT_TRUE(SetPanelController::ToggleT00);
+    EXPECT_TRUE(GameModel::ToggleT00);
 }
 
 TEST_F(SettingsPage, TheGridNamesTheBuildingsAndMirrorsTheirAutomaticExpansion) {

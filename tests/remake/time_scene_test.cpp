@@ -8,7 +8,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Register.h"
 #include "remake/core/BuildExCommands.h"
-#include "remake/core/RemakeComponents.h"
+#include "remake/panels/RemakeComponents.h"
 #include "remake/core/Tindrel1EX.h"
 #include "platform/panels/UIKit.h"
 #include "remake/panels/PanelViews.h"
@@ -22,8 +22,8 @@ void ForgetRun() {
     MySave::Instance.reset();
     GameController::CRCCheck = false;
     GameController::SaveCheck = true;
-    SetPanelController::ToggleT0 = false;
-    BuildPanelController::AddNum = 1;
+    GameModel::ToggleT0 = false;
+    GameModel::AddNum = 1;
 }
 
 class RemakeScene : public ::testing::Test {
@@ -128,10 +128,10 @@ TEST_F(RemakeScene, AutomaticExpansionRefusedForLandSwitchesItsToggleOff) {
 
 TEST_F(RemakeScene, ToolsRunningOutSwitchTheSettingOff) {
     settings().T0->SetIsOnWithoutNotify(true);
-    SetPanelController::ToggleT0 = true;
+    GameModel::ToggleT0 = true;
     b(9).Amount = 0;
     NextTick();
-    EXPECT_FALSE(SetPanelController::ToggleT0);
+    EXPECT_FALSE(GameModel::ToggleT0);
     EXPECT_FALSE(settings().T0->isOn());
 }
 
