@@ -15,6 +15,7 @@
 #include "remake/core/CloudSteps.h"
 #include "remake/core/GameController.h"
 #include "remake/core/MySave.h"
+#include "remake/core/ScreenEvents.h"
 
 namespace Tindrel1EX {
 
@@ -55,6 +56,8 @@ engine::Task<void> GameController::Getresult1() {
         auto asked = query.Find();
         std::vector<CloudObject> rows = co_await asked;
         result1 = std::move(rows);
+        // The ranking window may have opened before the answer: it is drawn now.
+        SendScreenEvent(RankingArrivedEvent{});
     } catch (const CloudError& e) {
         Warn("the ranking query", e);
     }

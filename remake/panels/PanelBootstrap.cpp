@@ -74,6 +74,8 @@ void AnswerDailyPromotion(const DailyPromotionAskedEvent& e) {
     e.on = t && t->isOn();
 }
 
+void DrawRanking(const RankingArrivedEvent&) { SetPanelController::RankingArrived(); }
+
 void SubscribeToScreenEvents(const engine::GameObject& self) {
     const auto on = [&self]<class E>(void (*handler)(const E&)) {
         ScreenEventHandlers<E>().Add(handler).UnRegisterWhenGameObjectDestroyed(self);
@@ -86,6 +88,7 @@ void SubscribeToScreenEvents(const engine::GameObject& self) {
     on(&AnswerDailyPromotion);
     on(&SwitchAutoExpansionOff);
     on(&RedrawAutoExpansion);
+    on(&DrawRanking);
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ void SetPanelController::RankingButtonClicked() {
 void SetPanelController::LinkButton() {
     SetPanel* view = UIKit::GetPanel<SetPanel>();
     view->LinkText->gameObject().SetActive(true);
+    FillRanking(*view);
+}
+
+void SetPanelController::RankingArrived() {
+    SetPanel* view = UIKit::GetPanel<SetPanel>();
+    // A window closed before the answer stays closed; the next opening shows the rows.
+    if (view && view->LinkText && view->LinkText->gameObject().activeSelf()) FillRanking(*view);
+}
+
+void SetPanelController::FillRanking(SetPanel& view) {
     std::array<std::string, 7> columns;
     int rank = 1;
     for (const CloudObject& row : GameController::result1) {
@@ -103,8 +113,8 @@ void SetPanelController::LinkButton() {
         columns[5] += Cell(row, "Days") + "\n";
         columns[6] += Cell(row, "Version") + "\n";
     }
-    const std::array<const Ref<engine::ui::Text>*, 7> texts{&view->Text0, &view->Text1, &view->Text2, &view->Text3,
-                                                            &view->Text4, &view->Text5, &view->Text6};
+    const std::array<const Ref<engine::ui::Text>*, 7> texts{&view.Text0, &view.Text1, &view.Text2, &view.Text3,
+                                                            &view.Text4, &view.Text5, &view.Text6};
     for (std::size_t i = 0; i < texts.size(); ++i) (*texts[i])->SetText(columns[i]);
 }
 

@@ -9,8 +9,10 @@
 //   otherwise the switch goes back off, silently.
 // - Saving, by the save button or on exit, needs both integrity flags; exit then quits at once.
 // - The ranking button opens or closes the ranking window; the rows are asked for once a run and
-//   the window is filled by LinkButton, called by name half a second after the press. Every cell
-//   is plain text (other players write the names), a value that does not convert an empty line.
+//   the window is filled by LinkButton, called by name half a second after the press, and again
+//   when the answer arrives while it is open (a slow store would leave it empty otherwise). Every
+//   cell is plain text (other players write the names), a value that does not convert an empty
+//   line.
 // - The cloud button opens or closes the two slots of the player's record; an upload hides the four
 //   slot buttons at once, and they stay hidden for 60 minutes after the record's "CloudTime".
 
@@ -20,6 +22,8 @@
 #include "remake/panels/UIController.h"
 
 namespace Tindrel1EX {
+
+class SetPanel;
 
 class SetPanelController : public UIController {
 public:
@@ -37,8 +41,10 @@ public:
     void Save();
     void Exit();
 
-    // The ranking window filled from GameController::result1 (run by name "LinkButton").
+    // The ranking window shown and filled from GameController::result1 (run by name "LinkButton").
     void LinkButton();
+    // The ranking query answered: the window is filled again if it is shown.
+    static void RankingArrived();
     // Click handlers of the ranking button, the cloud button and the upload buttons (num 1 or 2).
     void RankingButtonClicked();
     void CloudButtonClicked();
@@ -46,6 +52,7 @@ public:
 
 private:
     void BindCloudButtons();
+    static void FillRanking(SetPanel& view);
 };
 
 }  // namespace Tindrel1EX

@@ -119,7 +119,7 @@ TEST_F(Ranking, TheSecondPressClosesAndTheThirdOpensWithoutANewQuery) {
     EXPECT_EQ(Names(), std::string("一号\n") + kMyName + "\n");
 }
 
-TEST_F(Ranking, AnAnswerLaterThanHalfASecondFillsTheNextOpening) {
+TEST_F(Ranking, AnAnswerLaterThanHalfASecondFillsTheOpenWindowWhenItArrives) {
     Player("一号", 100, 35);
     Open();
     store->Hold();
@@ -128,9 +128,29 @@ TEST_F(Ranking, AnAnswerLaterThanHalfASecondFillsTheNextOpening) {
     EXPECT_EQ(Names(), "");
     store->Release();
     harness.Step(2);
-    EXPECT_EQ(Names(), "");  // the window is filled only when it opens
+    EXPECT_TRUE(ui.Visible(kWindow));
+    EXPECT_EQ(Names(), std::string("一号\n") + kMyName + "\n");
+    EXPECT_EQ(ui.Label(Column(0)), "1\n2\n");
+    // Closing and opening again shows the same rows without a new query.
+    const int asked = Requests("find Tindrel1EX");
     ui.Press(kRankingButton);
     PressRanking();
+    EXPECT_EQ(Names(), std::string("一号\n") + kMyName + "\n");
+    EXPECT_EQ(Requests("find Tindrel1EX"), asked);
+}
+
+TEST_F(Ranking, AWindowClosedBeforeTheAnswerStaysClosedAndTheNextOpeningShowsTheRows) {
+    Player("一号", 100, 35);
+    Open();
+    store->Hold();
+    PressRanking();
+    ui.Press(kRankingButton);
+    EXPECT_FALSE(ui.Visible(kWindow));
+    store->Release();
+    harness.Step(2);
+    EXPECT_FALSE(ui.Visible(kWindow));
+    PressRanking();
+    EXPECT_TRUE(ui.Visible(kWindow));
     EXPECT_EQ(Names(), std::string("一号\n") + kMyName + "\n");
 }
 
