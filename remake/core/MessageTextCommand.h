@@ -1,6 +1,7 @@
 #pragma once
-// Message-log line: appends "MM-dd HH:mm <text>\n" (the device's local time) to the label
-// MessageText of the panel UpPanel (MessageLogEvent); the newest line is at the end and the log view follows it.
+// Message-log line: "MM-dd HH:mm <text>\n" (the device's local time) is appended to the label
+// MessageText of the panel UpPanel (MessageLogEvent); the newest line is at the end and the log
+// view follows it.
 //
 // The log keeps its last kMaxLines lines: the label is rewritten whole for every line and the page
 // carries it, so a log without a bound would grow for as long as the game runs.

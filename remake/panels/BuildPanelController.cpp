@@ -95,7 +95,7 @@ void BuildPanelController::ToggleChanged(bool isOn, int rank) {
 
 void BuildPanelController::ButtonsInit() {
     const engine::GameObject& root = platform::panels::UIKit::GetPanel<BuildPanel>()->gameObject();
-    for (int r = 0; r < 6; ++r) {
+    for (int r = 0; r < kRowsPerTier; ++r) {
         const auto i = static_cast<std::size_t>(r);
         SubButton[i] = &FindControl<engine::ui::Button>(root, RowPath(r, "Button-"));
         AddButton[i] = &FindControl<engine::ui::Button>(root, RowPath(r, "Button+"));
@@ -103,7 +103,7 @@ void BuildPanelController::ButtonsInit() {
         RowTexts[i] = &FindControl<engine::ui::Text>(root, RowPath(r, "Text" + std::to_string(r)));
     }
     const int tier = GetModel<IGameModel>().LeftTogNum.Value();
-    for (int r = 0; r < 6; ++r) {
+    for (int r = 0; r < kRowsPerTier; ++r) {
         const auto i = static_cast<std::size_t>(r);
         ExButton[i]->onClick.AddListener([this, r] {
             GameModel::mClickTime += 1;
@@ -114,14 +114,14 @@ void BuildPanelController::ButtonsInit() {
         SetShown(*AddButton[i], unlocked);
         SetShown(*SubButton[i], unlocked);
     }
-    for (int r = 0; r < 6; ++r) {
+    for (int r = 0; r < kRowsPerTier; ++r) {
         SubButton[static_cast<std::size_t>(r)]->onClick.AddListener([this, r] {
             GameModel::mClickTime += 1;
             SendCommand(BuildSubCommand(r));
         });
     }
     SetShown(*SubButton[0], false);
-    for (int r = 0; r < 6; ++r) {
+    for (int r = 0; r < kRowsPerTier; ++r) {
         AddButton[static_cast<std::size_t>(r)]->onClick.AddListener([this, r] {
             GameModel::mClickTime += 1;
             SendCommand(BuildAddCommand(r));
@@ -133,7 +133,7 @@ void BuildPanelController::ButtonsInit() {
 
 void BuildPanelController::ButtonShow() {
     const int tier = GetModel<IGameModel>().LeftTogNum.Value();
-    for (int r = 0; r < 6; ++r) {
+    for (int r = 0; r < kRowsPerTier; ++r) {
         const auto i = static_cast<std::size_t>(r);
         const bool unlocked = Build(BuildIndex(tier, r)).Level != 0;
         CaptionOf(*ExButton[i]).SetText(unlocked ? "扩建" : "解锁");
@@ -148,7 +148,7 @@ void BuildPanelController::ButtonShow() {
 }
 
 void BuildPanelController::PrintBuildTextbyID(int rank) {
-    for (int r = 0; r < 6; ++r) {
+    for (int r = 0; r < kRowsPerTier; ++r) {
         mText = RowTexts[static_cast<std::size_t>(r)];
         mText->SetText(RowText(*MySave::Instance, BuildIndex(rank, r)));
     }
@@ -156,7 +156,7 @@ void BuildPanelController::PrintBuildTextbyID(int rank) {
 
 void BuildPanelController::PrintBuildText(int rank) {
     const MySave& save = *MySave::Instance;
-    for (int r = 0; r < 6; ++r) {
+    for (int r = 0; r < kRowsPerTier; ++r) {
         const int k = BuildIndex(rank, r);
         std::string text = LockedOrPopulationText(save, k);
         if (text.empty()) {
@@ -187,7 +187,7 @@ void BuildPanelController::ChangeAddNum() {
         }
     }
     GameModel::AddNum = next;
-    for (int r = 1; r < 6; ++r) {
+    for (int r = 1; r < kRowsPerTier; ++r) {
         const auto i = static_cast<std::size_t>(r);
         CaptionOf(*SubButton[i]).SetText(std::string("减") + word);
         CaptionOf(*AddButton[i]).SetText(std::string("加") + word);

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/ui/Controls.h"
+#include "remake/core/BuildIndex.h"
 #include "remake/panels/UIController.h"
 
 namespace Tindrel1EX {
@@ -43,16 +44,16 @@ public:
     void PrintBuildText(int rank);
     void ChangeAddNum();
 
-    // The text of building k of the save as the panel shows it (k = tier x 6 + row).
+    // The text of building k of the save as the panel shows it (k = BuildIndex(tier, row)).
     static std::string RowText(const MySave& save, int k);
 
 private:
     engine::ui::Text* mText = nullptr;
     // The six row labels, found once with the buttons.
-    std::array<engine::ui::Text*, 6> RowTexts{};
-    std::array<engine::ui::Button*, 6> SubButton{};
-    std::array<engine::ui::Button*, 6> AddButton{};
-    std::array<engine::ui::Button*, 6> ExButton{};
+    std::array<engine::ui::Text*, kRowsPerTier> RowTexts{};
+    std::array<engine::ui::Button*, kRowsPerTier> SubButton{};
+    std::array<engine::ui::Button*, kRowsPerTier> AddButton{};
+    std::array<engine::ui::Button*, kRowsPerTier> ExButton{};
 };
 
 }  // namespace Tindrel1EX
