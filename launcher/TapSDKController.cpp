@@ -1,5 +1,6 @@
 #include "launcher/TapSDKController.h"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -28,6 +29,22 @@ using platform::store::StoreSdk;
 namespace {
 
 constexpr const char* kCanvas = "Canvas";
+
+// What the notice says of each problem of the data folder.
+constexpr const char* kPrefsNotice = "本机设置文件（prefs.json）无法写入，\n登录信息和游戏设置不会被记下。";
+constexpr const char* kSessionNotice = "登录状态无法保存（store/session.json），\n下次启动需要重新登录。";
+constexpr const char* kSessionKeptNotice = "登录状态无法从本机清除（store/session.json），\n账号仍保持登录。";
+
+std::string LocalStoreNotice() {
+    const std::filesystem::path file =
+        platform::settings::Current().CloudDatabasePath(engine::Application::persistentDataPath());
+    return "本机账号数据（" + file.filename().string() + "）无法使用，\n暂时不能登录，请检查数据文件夹。";
+}
+
+// Why the account store cannot be used at all (the store logged it, naming its file); empty when it can.
+std::string StoreOpeningProblem() {
+    return platform::cloud::HasCurrentStore() ? platform::cloud::CurrentStore().OpeningProblem() : std::string();
+}
 
 engine::GameObject& RequireObject(const std::string& pathUnderCanvas) {
     engine::GameObject* o =
@@ -91,9 +108,11 @@ void TapSDKController::BindControls() {
 }
 
 void TapSDKController::ShowStoreNotice() {
-    // The account store found its file damaged and started afresh: say why sign-in is asked again.
-    if (platform::cloud::HasCurrentStore() && !platform::cloud::CurrentStore().OpeningNotice().empty())
-        SetShown("StoreNotice", true);
+    if (!platform::cloud::HasCurrentStore()) return;
+    // Its file cannot be opened: nobody can sign in, and the player hears it before trying.
+    if (!StoreOpeningProblem().empty()) ShowNotice(LocalStoreNotice());
+    // It found its file damaged and started afresh: say why sign-in is asked again.
+    else if (!platform::cloud::CurrentStore().OpeningNotice().empty()) SetShown("StoreNotice", true);
 }
 
 void TapSDKController::SDKInit() {
@@ -117,7 +136,7 @@ engine::Task<> TapSDKController::CheckLoginAsync() {
     try {
         account = co_await lookup;
     } catch (const platform::store::StoreError& e) {
-        StoreWarning("account lookup", e);
+        if (!self || !self->StoreProblem("account lookup", e)) StoreWarning("account lookup", e);
         answered = false;
     }
     if (!answered) {
@@ -125,9 +144,10 @@ engine::Task<> TapSDKController::CheckLoginAsync() {
         if (self) ShowSignedOut();
         co_return;
     }
-    if (account) AdoptIdentity(account->ObjectId(), account->Nickname());
+    const bool remembered = !account || AdoptIdentity(account->ObjectId(), account->Nickname());
     // The scene was left while the lookup ran: the identity above outlives it, the rest does not.
     if (!self) co_return;
+    if (!remembered) ShowNotice(kPrefsNotice);
     if (account) {
         SetShown("MainPanel/TapLogin", false);
         SetShown("MainPanel/TapLogout", true);
@@ -136,6 +156,7 @@ engine::Task<> TapSDKController::CheckLoginAsync() {
         ShowStatus("用户：" + 用户名 + "已登录");
         SetShown("MainPanel/BtnEnter", true);
         ShowEntryOpen();
+        ShowSessionProblem();
     } else {
         // The controls change before the sign-in starts, so that a sign-in finishing at once
         // does not have its result hidden again.
@@ -167,16 +188,21 @@ engine::Task<> TapSDKController::TryTapLoginAsync() {
             SetShown("MainPanel/BtnEnter", true);
             ShowEntryOpen();
         }
-        PlayerPrefs::SetString("objectId", objectId);
-        PlayerPrefs::SetString("nickname", nickname);
+        const bool remembered = WritePrefs([&] {
+            PlayerPrefs::SetString("objectId", objectId);
+            PlayerPrefs::SetString("nickname", nickname);
+        });
         用户ID = objectId;
         用户名 = nickname;
         if (!self) co_return;
         ShowStatus("用户：" + 用户名 + "已登录");
+        ShowSessionProblem();
+        if (!remembered) ShowNotice(kPrefsNotice);
         Invoke("CallAnti", 0.5f);
     } catch (const platform::store::StoreError& e) {
         Debug::Log("encounter exception:" + std::to_string(e.code()) + " message:" + e.what());
         if (e.code() == platform::store::kLoginCancelled) Debug::Log("登录取消");
+        else if (self) self->StoreProblem("sign-in", e);  // told when a file of the data folder is the cause
     } catch (...) {
         // Any other failure ends the sign-in without a word.
     }
@@ -191,7 +217,8 @@ engine::Task<> TapSDKController::TapLogoutAsync() {
         auto logout = StoreSdk::Logout();
         co_await logout;
     } catch (const platform::store::StoreError& e) {
-        StoreWarning("sign-out", e);  // the account stays signed in
+        // The account stays signed in.
+        if (!self || !self->StoreProblem("sign-out", e)) StoreWarning("sign-out", e);
         signedOut = false;
     }
     if (!signedOut) co_return;
@@ -210,11 +237,14 @@ engine::Task<> TapSDKController::TapLogoutAsync() {
         ShowEntryOpen();
     }
     // Even when the scene was left meanwhile: no later scene may go on with a signed-out account.
-    PlayerPrefs::SetString("objectId", "");
-    PlayerPrefs::SetString("nickname", "");
+    const bool forgotten = WritePrefs([] {
+        PlayerPrefs::SetString("objectId", "");
+        PlayerPrefs::SetString("nickname", "");
+    });
     用户ID.clear();
     用户名.clear();
     if (self) ShowStatus("");
+    if (self && !forgotten) ShowNotice(kPrefsNotice);
 }
 
 void TapSDKController::AntiInit() {
@@ -254,14 +284,14 @@ void TapSDKController::EnterGame() {
 void TapSDKController::SeeYinsi() { SetShown("yinsi", true); }
 
 void TapSDKController::AgreeYinsi() {
-    PlayerPrefs::SetInt("CheckYinsi", 1);
+    if (!WritePrefs([] { PlayerPrefs::SetInt("CheckYinsi", 1); })) ShowNotice(kPrefsNotice);
     CheckYinsi = 1;
     SetShown("yinsi", false);
     CheckLogin();
 }
 
 void TapSDKController::AgaistYinsi() {
-    PlayerPrefs::SetInt("CheckYinsi", 0);
+    WritePrefs([] { PlayerPrefs::SetInt("CheckYinsi", 0); });  // the game quits all the same
     CheckYinsi = 0;
     engine::Application::Quit();
 }
@@ -289,12 +319,53 @@ void TapSDKController::ShowStatus(const std::string& text) {
     label->SetText(text);
 }
 
-void TapSDKController::AdoptIdentity(const std::string& objectId, const std::string& nickname) {
+bool TapSDKController::AdoptIdentity(const std::string& objectId, const std::string& nickname) {
+    bool written = true;
     if (PlayerPrefs::GetString("objectId") != objectId || PlayerPrefs::GetString("nickname") != nickname) {
-        PlayerPrefs::SetString("objectId", objectId);
-        PlayerPrefs::SetString("nickname", nickname);
-        Debug::Log("TapSDKController: stored account id and nickname did not match the signed-in account; corrected");
+        written = WritePrefs([&] {
+            PlayerPrefs::SetString("objectId", objectId);
+            PlayerPrefs::SetString("nickname", nickname);
+        });
+        if (written)
+            Debug::Log("TapSDKController: stored account id and nickname did not match the signed-in account; corrected");
     }
     用户ID = objectId;
     用户名 = nickname;
+    return written;
+}
+
+bool TapSDKController::WritePrefs(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const std::exception& e) {
+        // The identity lives on in the statics; only the copy in the preferences is missing.
+        const auto file = std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.json";
+        Debug::LogError("TapSDKController: the preference file " + file.string() + " refused a write: " + e.what());
+        return false;
+    }
+}
+
+bool TapSDKController::StoreProblem(const char* step, const platform::store::StoreError& e) {
+    if (e.code() == platform::store::kSessionFileUnusable) {
+        ShowNotice(kSessionKeptNotice);
+        return true;
+    }
+    // Anything else (a store that did not answer this time) is no file of ours.
+    if (e.code() != platform::store::kStoreUnavailable || StoreOpeningProblem().empty()) return false;
+    // The store's message names its file and the reason.
+    Debug::LogError(std::string("TapSDKController: ") + step + " failed (" + std::to_string(e.code()) + "): " + e.what());
+    ShowNotice(LocalStoreNotice());
+    return true;
+}
+
+void TapSDKController::ShowSessionProblem() {
+    if (!platform::store::StoreSdk::SessionProblem().empty()) ShowNotice(kSessionNotice);
+}
+
+void TapSDKController::ShowNotice(const std::string& text) {
+    auto* label = RequireObject("StoreNotice/Text").GetComponent<engine::ui::Text>();
+    if (!label) throw std::runtime_error("No text on Canvas/StoreNotice/Text");
+    label->SetText(text);
+    SetShown("StoreNotice", true);
 }

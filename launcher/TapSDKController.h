@@ -14,13 +14,16 @@
 //   object id and the nickname only.
 // - Scene objects, under "Canvas": "Text" (status line), "yinsi" (privacy panel),
 //   "MainPanel/TapLogin", "MainPanel/TapLogout", "MainPanel/BtnEnter", "MainPanel/Anti",
-//   "StoreNotice" (shown when the account store had to start afresh from a damaged file).
+//   "StoreNotice" (what keeps the player from signing in or being remembered: the account store
+//   started afresh from a damaged file, cannot be used, or a file of the data folder refuses the
+//   sign-in's writes; each such problem is also an error in the log naming the file).
 //   Controls bound at creation: TapLogin → CheckLogin, TapLogout → TapLogout,
 //   BtnEnter → EnterGame, BtnYinsi → SeeYinsi, yinsi's Agree → AgreeYinsi, Refuse → AgaistYinsi.
 // - The enter button is shown once an account is signed in, but can be pressed only while entry
 //   is open (signed in and the real-name check passed), so it never looks usable when it is not.
 // - Sign-out also hides the real-name warning: it spoke of the account that has gone.
 
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -47,7 +50,8 @@ public:
 
 private:
     void BindControls();
-    // Shows "StoreNotice" when the cloud store replaced a damaged file at its opening.
+    // Shows "StoreNotice" when the cloud store replaced a damaged file at its opening, or cannot
+    // be used at all.
     void ShowStoreNotice();
     void SDKInit();
     void TryTapLogin();
@@ -67,8 +71,18 @@ private:
     // The enter button takes taps only while EnterGame would enter.
     void ShowEntryOpen();
     void ShowStatus(const std::string& text);
-    // Takes the signed-in account's identity into the statics and the two preferences.
-    static void AdoptIdentity(const std::string& objectId, const std::string& nickname);
+    // Takes the signed-in account's identity into the statics and the two preferences; false
+    // when the preference file refused them (logged as an error).
+    static bool AdoptIdentity(const std::string& objectId, const std::string& nickname);
+    // Writes preferences; false, with an error in the log naming the file, when it refuses.
+    static bool WritePrefs(const std::function<void()>& write);
+    // A store step that failed because of a file of the data folder: the notice says which
+    // (the local store's failures are logged here as errors, the session file's by the SDK).
+    // False for any other failure.
+    bool StoreProblem(const char* step, const platform::store::StoreError& e);
+    void ShowNotice(const std::string& text);
+    // After a sign-in: the account will not be remembered for the next run.
+    void ShowSessionProblem();
 
     int CheckYinsi = 1;
     bool TapLoged = false;

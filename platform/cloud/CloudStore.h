@@ -44,6 +44,9 @@ class ICloudStore {
   // What opening the store did that the player must hear of (a damaged file replaced by a fresh
   // store, so accounts must sign in again); empty when nothing. May wait until the store is open.
   virtual std::string OpeningNotice() { return {}; }
+  // Why the store cannot be used at all (its file cannot be opened), naming the file; empty when
+  // it can be. May wait until the store is open.
+  virtual std::string OpeningProblem() { return {}; }
 
   // Accounts with passwords and sessions; null for a store whose accounts are local.
   virtual PasswordAccounts* Accounts() { return nullptr; }

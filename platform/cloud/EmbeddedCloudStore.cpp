@@ -13,6 +13,9 @@ EmbeddedCloudStore::~EmbeddedCloudStore() { worker_.reset(); }
 // On the worker, before any request.
 std::unique_ptr<SqliteObjectStore> EmbeddedCloudStore::Open() {
   auto db = std::make_unique<SqliteObjectStore>(options_.file, options_.seeds, options_.new_id);
+  // Logged before anyone waiting hears of it, so that what they show follows the log.
+  if (!db->notice().empty()) engine::Debug::LogWarning(db->notice());
+  if (!db->usable()) engine::Debug::LogError(db->problem());
   {
     std::lock_guard lock(mutex_);
     opened_ = true;
@@ -20,8 +23,6 @@ std::unique_ptr<SqliteObjectStore> EmbeddedCloudStore::Open() {
     notice_ = db->notice();
   }
   opened_signal_.notify_all();
-  if (!db->notice().empty()) engine::Debug::LogWarning(db->notice());
-  if (!db->usable()) engine::Debug::LogError(db->problem());
   return db;
 }
 

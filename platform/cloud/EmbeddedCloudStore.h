@@ -38,6 +38,7 @@ class EmbeddedCloudStore : public DatabaseStore {
   std::string WaitUntilOpen();
   // Blocks until the file is open; what was done about a damaged file (also logged as a warning).
   std::string OpeningNotice() override;
+  std::string OpeningProblem() override { return WaitUntilOpen(); }
 
  protected:
   engine::Task<std::vector<ObjectRecord>> RunFind(std::string what, FindWork work) override;

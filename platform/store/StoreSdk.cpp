@@ -19,6 +19,7 @@ struct State {
   std::optional<StoreAccount> current;
   std::string token;  // the current account's session on a shared store; secret
   engine::Ref<SignInDialog> dialog;
+  std::string session_problem;
 };
 
 State& S() {
@@ -64,12 +65,21 @@ std::optional<Session> ReadSession() {
   return std::nullopt;
 }
 
+// A session that cannot be written keeps the account signed in for this run only.
 void WriteSession(const Session& session) {
   const auto file = SessionFile();
-  engine::Directory::CreateDirectory(file.parent_path());
   nlohmann::json json{{"objectId", session.object_id}};
   if (!session.token.empty()) json["sessionToken"] = session.token;
-  engine::File::WriteAllText(file, json.dump() + "\n");  // owner-only, like every file we write
+  try {
+    engine::Directory::CreateDirectory(file.parent_path());
+    engine::File::WriteAllText(file, json.dump() + "\n");  // owner-only, like every file we write
+    S().session_problem.clear();
+  } catch (const std::exception& e) {
+    // The error names the file; the text never quotes its content (it holds the token).
+    S().session_problem = std::string("the store session file cannot be written, so the account is signed in for this "
+                                      "run only: ") + e.what();
+    engine::Debug::LogError(S().session_problem);
+  }
 }
 
 cloud::PasswordAccounts* PasswordAccounts() {
@@ -87,7 +97,18 @@ void SignedIn(const StoreAccount& account, const std::string& token = "") {
   WriteSession({account.ObjectId(), token});
 }
 
+// Fails with a StoreError, before anything is forgotten, when the session file stays.
 void SignedOut() {
+  const auto file = SessionFile();
+  try {
+    engine::File::Delete(file);
+  } catch (const engine::IOError& e) {
+    // Where no session file can be (a file in place of its folder) there is nothing to forget.
+    if (engine::File::Exists(file)) {
+      engine::Debug::LogError(std::string("the store session file cannot be removed: ") + e.what());
+      throw StoreError(kSessionFileUnusable, e.what());
+    }
+  }
   S().current.reset();
   S().token.clear();
   if (auto* accounts = PasswordAccounts()) {
@@ -95,7 +116,6 @@ void SignedOut() {
   } else if (cloud::HasCurrentStore()) {
     cloud::CurrentStore().SetAccount("");
   }
-  engine::File::Delete(SessionFile());
 }
 
 [[noreturn]] void RethrowAsStoreError(std::exception_ptr error) {
@@ -310,6 +330,8 @@ engine::Task<void> StoreSdk::Logout() {
   }
   SignedOut();
 }
+
+const std::string& StoreSdk::SessionProblem() { return S().session_problem; }
 
 void StoreSdk::ResetForTests() {
   if (auto* d = S().dialog.get()) engine::Destroy(&d->gameObject());

@@ -27,7 +27,11 @@
 //   a warning.
 // - FetchProfile(): a JSON text of the signed-in account ({"nickname":..,"objectId":..}); no
 //   secrets. Fails with kNotSignedIn when nobody is.
-// - Logout(): forgets the account (also across runs).
+// - Logout(): forgets the account (also across runs). A session file that cannot be removed
+//   fails it with kSessionFileUnusable and the account stays signed in (it would be remembered).
+// - A session file that cannot be written (a file where its folder should be, a read-only data
+//   folder) does not undo a sign-in: the account is signed in for this run only, the error is
+//   logged naming the file, and SessionProblem() says so until a later write succeeds.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -43,6 +47,7 @@ inline constexpr int kLoginInProgress = 80003;
 inline constexpr int kNotInitialised = 80010;
 inline constexpr int kNotSignedIn = 80011;
 inline constexpr int kStoreUnavailable = 80020;
+inline constexpr int kSessionFileUnusable = 80021;
 
 inline constexpr const char* kWrongPasswordHint = "密码错误，请重新输入";
 inline constexpr const char* kStoreUnreachableHint = "暂时无法连接账号服务器，请稍后再试";
@@ -93,6 +98,8 @@ class StoreSdk {
   static engine::Task<StoreAccount> Login();
   static engine::Task<std::string> FetchProfile();
   static engine::Task<void> Logout();
+  // Why the signed-in account will not be remembered for the next run; empty when it will be.
+  static const std::string& SessionProblem();
 
   // Tests only: back to the state before Init (closes an open dialog).
   static void ResetForTests();

@@ -1,6 +1,6 @@
 // Starts the real program and a headless Chromium for the browser tests.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, existsSync, readFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -22,10 +22,24 @@ export function findChromium() {
   throw new Error('No Chromium found: install Debian\'s chromium or set $CHROMIUM');
 }
 
+const program = () => process.env.TINDREL_BIN || join(here, '../../build/app/tindrel');
+
+// The data folder as an earlier run's sign-in left it: the embedded store holds an account of
+// `nickname` and remembers it as signed in (a start that needs the account, such as chapter
+// two's, then goes straight on). Made through the store's own layer; gives the account's id.
+export function rememberAccount(data, nickname) {
+  const tool = join(dirname(program()), '../tests/tools/tindrel_cloud_tool');
+  const id = execFileSync(tool, [join(data, 'cloud.sqlite3'), 'create', '_User', '', JSON.stringify({ nickname })],
+    { encoding: 'utf8' }).trim();
+  mkdirSync(join(data, 'store'), { recursive: true, mode: 0o700 });
+  writeFileSync(join(data, 'store', 'session.json'), JSON.stringify({ objectId: id }) + '\n', { mode: 0o600 });
+  return id;
+}
+
 // The program on a free port with its own data folder (`prepare(folder)` may fill it first);
 // resolves once it printed its address.
 export async function startGame(scene = 'UiDemo', extra = [], prepare = () => {}) {
-  const bin = process.env.TINDREL_BIN || join(here, '../../build/app/tindrel');
+  const bin = program();
   if (!existsSync(bin)) throw new Error(`No program at ${bin}: build it first`);
   const data = mkdtempSync(join(tmpdir(), 'tindrel-e2e-'));
   prepare(data);

@@ -6,41 +6,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <functional>
-#include <thread>
 
-#include "LauncherFixture.h"
+#include "EmbeddedStoreFixture.h"
 #include "launcher/TapSDKController.h"
-#include "platform/cloud/EmbeddedCloudStore.h"
 
 namespace launchertest {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::cloud::EmbeddedCloudStore;
 
-class OnTheEmbeddedStore : public LauncherTest {
+class OnTheEmbeddedStore : public EmbeddedStoreTest {
 protected:
-    fs::path StoreFile() const { return h.dataPath() / "cloud.sqlite3"; }
-    void OpenStore() {
-        store_ = std::make_shared<EmbeddedCloudStore>(
-            EmbeddedCloudStore::Options{StoreFile(), {platform::cloud::VersionRecordSeed(35, 35, 35, 10)}, nullptr});
-        UseCloud(store_);
-    }
-    // Closes the store file, as the end of a run does.
-    void CloseStore() {
-        UseCloud(nullptr);
-        store_.reset();
-    }
-    // Frames until `done`, waiting a little between them for the store's worker thread.
-    void StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            h.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(done());
-    }
     void SignInWith(const std::string& nickname) {
         ui.Type(kDialog + "/Nickname", nickname);
         ui.Press(kDialog + "/Confirm");
@@ -60,8 +37,6 @@ protected:
         EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
         return st.st_mode & 07777;
     }
-
-    std::shared_ptr<EmbeddedCloudStore> store_;
 };
 
 TEST_F(OnTheEmbeddedStore, ADamagedStoreIsKeptAsideThePlayerIsToldAndSignsInAgain) {
