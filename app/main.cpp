@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
     engine::Engine engine(engineOptions);
     // Store accounts and cloud records live in the store the settings name: this machine's own or a shared one.
     platform::cloud::InstallStore(platform::cloud::OpenConfiguredStore(run, data));
-    const std::string scene = options.scene.value_or(kStartScene);
-    if (!engine.LoadSceneNow(scene)) {
-        std::cerr << "tindrel: no scene named \"" << scene << "\" in " << options.assets << "\n";
+    if (!OpenStartScene(engine, options.scene)) {
+        std::cerr << "tindrel: no scene named \"" << options.scene.value_or(kStartScene) << "\" in " << options.assets
+                  << "\n";
         return 1;
     }
 

@@ -148,6 +148,11 @@ engine::Task<> TapSDKController::CheckLoginAsync() {
     // The scene was left while the lookup ran: the identity above outlives it, the rest does not.
     if (!self) co_return;
     if (!remembered) ShowNotice(kPrefsNotice);
+    if (account && !straightTo_.empty()) {
+        // A start straight into a variant: the remembered account goes on there at once.
+        engine::SceneManager::LoadScene(std::exchange(straightTo_, std::string()));
+        co_return;
+    }
     if (account) {
         SetShown("MainPanel/TapLogin", false);
         SetShown("MainPanel/TapLogout", true);
@@ -277,8 +282,12 @@ void TapSDKController::OnAntiResult(int code, const std::string& errorMsg) {
     }
 }
 
+void TapSDKController::GoStraightTo(std::string scene) { straightTo_ = std::move(scene); }
+
 void TapSDKController::EnterGame() {
-    if (TapLoged && AntiLoged) engine::SceneManager::LoadScene("SceneTitle");
+    if (!TapLoged || !AntiLoged) return;
+    const std::string next = straightTo_.empty() ? "SceneTitle" : std::exchange(straightTo_, std::string());
+    engine::SceneManager::LoadScene(next);
 }
 
 void TapSDKController::SeeYinsi() { SetShown("yinsi", true); }

@@ -22,6 +22,9 @@
 // - The enter button is shown once an account is signed in, but can be pressed only while entry
 //   is open (signed in and the real-name check passed), so it never looks usable when it is not.
 // - Sign-out also hides the real-name warning: it spoke of the account that has gone.
+// - A start straight into a variant that needs the account (GoStraightTo) passes through this
+//   scene: with a remembered account it opens that variant at once, otherwise after the sign-in
+//   and the real-name check, where the enter button leads there instead of the title.
 
 #include <functional>
 #include <string>
@@ -38,6 +41,9 @@ class TapSDKController : public engine::Behaviour {
 public:
     static inline std::string& 用户ID = platform::store::SignedInAccount().用户ID;
     static inline std::string& 用户名 = platform::store::SignedInAccount().用户名;
+
+    // The scene the next first scene opens in place of the title (empty: the title).
+    static void GoStraightTo(std::string scene);
 
     void Awake() override;
 
@@ -83,6 +89,8 @@ private:
     void ShowNotice(const std::string& text);
     // After a sign-in: the account will not be remembered for the next run.
     void ShowSessionProblem();
+
+    static inline std::string straightTo_;
 
     int CheckYinsi = 1;
     bool TapLoged = false;

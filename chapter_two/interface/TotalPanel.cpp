@@ -11,6 +11,7 @@
 #include "engine/ui/Graphics.h"
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
+#include "platform/store/SignedInAccount.h"
 
 namespace tindrel2 {
 
@@ -40,7 +41,9 @@ void T2UIManager::ShowTotalPanel() {
 void T2UIManager::ShowTotalPanelText() {
     const T2Save& s = *T2Save::Instance;
     T2Controller& c = *T2Controller::Instance();
-    std::string text = Format("【{0}的村庄】\n", s.用户名.value_or(""));
+    // The save names nobody (nothing in the chapter sets it): the village is the signed-in player's.
+    const std::string& owner = s.用户名 && !s.用户名->empty() ? *s.用户名 : platform::store::SignedInAccount().用户名;
+    std::string text = Format("【{0}的村庄】\n", owner);
     text += Format("领土：{0}\n   空地：{1}\n   建筑：{2}\n   其他：{3}\n", s.Area[0], s.Area[1], s.Area[2],
                    s.Area[0] - s.Area[1] - s.Area[2]);
     text += Format("效率：{0:P0}\n   住房：{1:P1}\n   道路：{2:P1}\n   生产：{3:P1}\n", c.ResTimes, c.ShowRate1(),

@@ -1,10 +1,11 @@
-// Chapter two started with --scene Tindrel2: a new village is seeded and saved, and the on-screen
-// log greets the player, legibly on a phone and on a desktop.
+// Chapter two started with --scene Tindrel2 on a data folder that remembers an account: a new
+// village is seeded and saved under the player's name, and the on-screen log greets the player,
+// legibly on a phone and on a desktop.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
+import { Session, outDir, assertNoErrors, rememberAccount, PHONE, DESKTOP } from './harness.mjs';
 
 const session = new Session();
 let game, browser, page;
@@ -12,7 +13,9 @@ const sel = (path) => `[data-path="${path}"]`;
 const log = 'Canvas/MainPanel/MsgScrollView/Viewport/Content/MsgText';
 
 before(async () => {
-  ({ game, page, browser } = await session.play('Tindrel2', { viewport: null, ready: sel(log) }));
+  ({ game, page, browser } = await session.play('Tindrel2', {
+    prepare: (data) => rememberAccount(data, '村长'), viewport: null, ready: sel(log),
+  }));
 });
 
 after(() => session.close());
@@ -23,6 +26,8 @@ test('a new village is saved with its checksum and greeted in the log', async ()
   const file = join(game.data, '第二章', 'T2Data.txt');
   assert.ok(existsSync(file), 'the new village was written');
   assert.match(readFileSync(file, 'utf8'), /^\{\n {2}"crc": "\d{8}",\n/);
+  const overview = await page.locator(sel('Canvas/MainPanel/TotalPanel/Text') + ' > .label').innerText();
+  assert.match(overview, /^【村长的村庄】\n/, 'the village is the remembered player\'s');
   assertNoErrors(game);
 });
 

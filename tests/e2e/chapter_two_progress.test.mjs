@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
+import { Session, outDir, assertNoErrors, rememberAccount, PHONE, DESKTOP } from './harness.mjs';
 import { checkLabels, crcText, resize } from './chapter_two_page.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
@@ -40,6 +40,7 @@ function workSave(file, stocks, bank) {
 
 before(async () => {
   data = session.data;
+  rememberAccount(data, '村长');  // chapter two opens under the remembered account
   // A first start makes the village; then it is given what the player would have gathered.
   await session.play('Tindrel2', { args: ['--data', data], viewport: null, ready: sel('TotalPanel/Text') });
   await session.end();

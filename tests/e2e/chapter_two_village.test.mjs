@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
+import { Session, outDir, assertNoErrors, rememberAccount, PHONE, DESKTOP } from './harness.mjs';
 import { checkLabels, crcText, resize } from './chapter_two_page.mjs';
 
 const main = 'Canvas/MainPanel';
@@ -39,7 +39,10 @@ async function both(name, check = true) {
   await resize(page, PHONE);
 }
 
-before(() => { data = session.data; });
+before(() => {
+  data = session.data;
+  rememberAccount(data, '村长');  // chapter two opens under the remembered account
+});
 
 after(() => session.close());
 
