@@ -41,6 +41,8 @@ async function tap(path) {
 test('the title button opens the classic chapter on its buildings page', async () => {
   await tap('Canvas/Panel/Button1');
   await waitText(`${main}/Top/Text`, /^Tindrel1年1月1日\d+时 {6}在线/, 'status line');
+  // From the first frame on, before the first tick too, the online share is a number.
+  assert.match(await textOf(`${main}/Top/Text`), /在线\d+%$/);
   for (let k = 0; k < 5; k++) assert.ok(await visible(`${down}/Page100/Toggle${k}`), `item ${k}`);
   assert.ok(!(await visible(`${down}/Page100/Toggle5`)));
   assert.ok(!(await visible(`${main}/Bottom`)), 'no action bar before a selection');
