@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "classic/rules/Main.h"
+#include "classic/rules/OfflineArrivals.h"
 #include "classic/rules/Saturate.h"
 #include "classic/rules/SingleSave.h"
 #include "classic/rules/TimedLine.h"
@@ -82,26 +83,24 @@ void Main::OffLineResCalc() {
     if (ok({135, 134, 124})) gain(s.build35, 135);
 
     s.humComingCount += seconds;
-    long long count = 0;
-    while (s.humComingCountMax > 0 && s.humComingCount >= s.humComingCountMax) {
-        const int n = s.upgrade4.Level + 1;
-        if (s.build0.Amount + n > s.build0.Max) {
-            // No room: this crossing is refused, and so is every further one with the same
-            // threshold, which only spends the counter; spend it at once (a long absence, or a
-            // huge counter, would otherwise loop for ages).
-            s.humComingCount -= s.humComingCountMax;
-            s.humComingCountMax = s.build0.Amount * static_cast<double>(s.humComingSpeed);
-            if (s.humComingCountMax > 0 && s.humComingCount >= s.humComingCountMax)
-                s.humComingCount = std::fmod(s.humComingCount, s.humComingCountMax);
-            break;
-        }
-        if (TakeInDrifters(n)) ++count;
-        s.humComingCount -= s.humComingCountMax;
-        s.humComingCountMax = s.build0.Amount * static_cast<double>(s.humComingSpeed);
-    }
-    if (count > 0) {
-        PostTimed("{0:T} 您离开的这段时间里，村里收留了{1}位流民。",
-                  SaturateToInt(count * (static_cast<long long>(s.upgrade4.Level) + 1)));
+    OfflineArrivals arrivals;
+    arrivals.amount = s.build0.Amount;
+    arrivals.room = s.build0.Max;
+    arrivals.counter = s.humComingCount;
+    arrivals.threshold = s.humComingCountMax;
+    arrivals.speed = s.humComingSpeed;
+    arrivals.perArrival = SaturateToInt(s.upgrade4.Level + 1LL);
+    RunOfflineArrivals(arrivals);
+    s.build0.Amount = arrivals.amount;
+    s.humComingCount = arrivals.counter;
+    s.humComingCountMax = arrivals.threshold;
+    if (arrivals.arrivals > 0) {
+        // At most the growth of the house (below 2^53) or a bounded number of passes: in range.
+        const long long people = arrivals.arrivals * static_cast<long long>(arrivals.perArrival);
+        s.hum0.Idle = SaturateToInt(s.hum0.Idle + people);
+        s.hum0.Sum = SaturateToInt(s.hum0.Sum + people);
+        s.population = s.PeopleSum();
+        PostTimed("{0:T} 您离开的这段时间里，村里收留了{1}位流民。", SaturateToInt(people));
         s.offlineTime = SaturateToInt(static_cast<long long>(s.population) * 100);
         ShowHumSumText();
     }

@@ -118,7 +118,8 @@ SingleSave::LoadResult SingleSave::Load() {
     if (read.text.empty()) return LoadResult::Loaded;
     std::string why;
     std::unique_ptr<SingleSave> record = Parse(read.text, why);
-    if (record) {
+    if (record) why = Problem(*record);
+    if (record && why.empty()) {
         Instance = std::move(record);
         return LoadResult::Loaded;
     }

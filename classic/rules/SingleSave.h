@@ -11,9 +11,10 @@
 // - Reading is lenient: members in any order, unknown members ignored, missing members and
 //   records keep their new-game values; lock arrays shorter than a new game's are padded with
 //   the new-game entries (never shortened).
-// - A file that is not empty and cannot be read is kept beside the save
-//   ("Save1.damaged-<local time>.txt") and never overwritten; Load reports it and the caller
-//   starts a new game. An empty file leaves the record in hand.
+// - A file that is not empty and cannot be read, or whose numbers no village can reach
+//   (Problem), is kept beside the save ("Save1.damaged-<local time>.txt") and never
+//   overwritten; Load reports it and the caller starts a new game. An empty file leaves the
+//   record in hand.
 // - Saving stops for the run once Main::SaveCheck is false.
 // Main thread only.
 
@@ -36,7 +37,7 @@ public:
     enum class LoadResult {
         Loaded,        // read from the file (an empty file keeps the record in hand)
         Written,       // there was no file: the record in hand was written
-        KeptAside,     // unreadable: moved aside, Instance is a fresh record
+        KeptAside,     // unreadable or out of reach: moved aside, Instance is a fresh record
         Unreadable,    // unreadable and it could not be moved aside: saving is stopped
     };
 
@@ -51,6 +52,9 @@ public:
 
     // The record's text as the file holds it.
     static std::string Serialize(const SingleSave& save);
+    // Why no village can have come to this record (a number not finite, a count below 0, a
+    // magnitude far beyond play); empty when one can. Load keeps such a file aside.
+    static std::string Problem(const SingleSave& save);
 
     // The record of a people class (0, 10, 20, 30, 80 to 83), resource kind (10t + k, k 0 to 5),
     // building (10t + k, 80 to 83, 90 to 95), area (0 to 5) or upgrade (0 to 8); null for any other.
