@@ -34,12 +34,21 @@ void T2Controller::Awake() {
     const T2Json* tables = T2Json::Instance();
     if (!tables || !tables->ready()) {
         Debug::LogError("第二章数据表未能读取：不开始游戏，也不保存");
+        refusedStart_ = (tables && !tables->refusal().empty() ? tables->refusal() : std::string("数据表未能读取")) +
+                        "，无法开始游戏";
         return;
     }
     const engine::DateTime now = engine::Clock::Current().Now();
     if (engine::File::Exists(T2Save::FilePath())) {
         newGame = false;
-        T2Save::LoadData();
+        switch (T2Save::LoadData()) {
+            case T2Save::LoadResult::Passed: break;
+            case T2Save::LoadResult::Failed: return;  // the check's own case: the first frame says so
+            case T2Save::LoadResult::Unreadable: refusedStart_ = "存档无法读取"; return;
+            case T2Save::LoadResult::Refused:
+                refusedStart_ = "存档版本" + std::to_string(T2Save::Instance->version) + "无法读取";
+                return;
+        }
         if (!crcCheck) return;
         T2Save& loaded = *T2Save::Instance;
         InitList();
@@ -143,7 +152,7 @@ void T2Controller::RefillEmptyReserves() {
 
 void T2Controller::Start() {
     if (!crcCheck) {
-        Post("存档读取失败，数据已被修改");
+        Post(refusedStart_.empty() ? "存档读取失败，数据已被修改" : refusedStart_);
         return;
     }
     T2Save& save = *T2Save::Instance;

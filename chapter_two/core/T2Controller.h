@@ -6,7 +6,10 @@
 // - Registers its quit step on ExitGameEvent, makes a fresh record (T2Save::Init), then loads the
 //   file when there is one (a returning player) or prepares a new village. A save that fails its
 //   check, or a device clock before 2022-09-01 or set back since the last tick, leaves the
-//   chapter untrusted: crcCheck and gaming false, no tick, no save.
+//   chapter untrusted: crcCheck and gaming false, no tick, no save. So do refused data tables,
+//   an unreadable save and a save of a layout version the loader does not take; the first frame
+//   then says which ("数据表…，无法开始游戏", "存档无法读取", "存档版本N无法读取") instead of
+//   "存档读取失败，数据已被修改".
 // - A second copy of the chapter (a newcomer while this one lives) is destroyed by the
 //   single-instance base and does nothing over the live record.
 // First-frame step: seeds a new village (villagers, staffing, land, reserves, buildings, stocks)
@@ -92,6 +95,8 @@ public:
 
 private:
     void ClockError();
+    // The first frame's line for a start that was refused (empty: the save failed its check).
+    std::string refusedStart_;
     // Adds a random whole number from 100,000 to 999,999 to every reserve of kinds 3 to 19 at 0
     // or below.
     void RefillEmptyReserves();

@@ -74,6 +74,7 @@ void T2Json::Clear() {
 void T2Json::LoadFromTexts(std::string villager, std::string build, std::string res, std::string unlock,
                            std::string upgrade) {
     Clear();
+    refusal_.clear();
     villagerAsset = std::move(villager);
     buildAsset = std::move(build);
     resAsset = std::move(res);
@@ -86,8 +87,9 @@ void T2Json::LoadFromTexts(std::string villager, std::string build, std::string 
         unlocklist = ParseTable<UnlockJson>("UnlockJson", unlockAsset);
         upgradelist = ParseTable<UpgradeJson>("UpgradeJson", upgradeAsset);
         Check(villagerlist, buildlist, reslist, upgradelist);
-    } catch (const TableError&) {
+    } catch (const TableError& e) {
         Clear();
+        refusal_ = e.what();
         throw;
     }
     ready_ = true;
@@ -96,14 +98,20 @@ void T2Json::LoadFromTexts(std::string villager, std::string build, std::string 
 void T2Json::Awake() {
     SingletonMono::Awake();
     if (Instance() != this) return;
+    // A table whose asset is missing is named by its asset's path.
+    auto text = [](const std::string& path) {
+        try {
+            return engine::Resources::LoadText(path);
+        } catch (const engine::MissingResourceError& e) {
+            engine::Debug::LogError(e.what());
+            throw TableError("数据表" + path + "缺失");
+        }
+    };
     try {
-        LoadFromTexts(engine::Resources::LoadText(villagerpath), engine::Resources::LoadText(buildpath),
-                      engine::Resources::LoadText(respath), engine::Resources::LoadText(unlockpath),
-                      engine::Resources::LoadText(upgradepath));
-    } catch (const engine::MissingResourceError& e) {
-        Clear();
-        engine::Debug::LogError(e.what());
+        LoadFromTexts(text(villagerpath), text(buildpath), text(respath), text(unlockpath), text(upgradepath));
     } catch (const TableError& e) {
+        Clear();
+        refusal_ = e.what();
         engine::Debug::LogError(e.what());
     }
 }

@@ -48,6 +48,9 @@ public:
     void LoadFromTexts(std::string villager, std::string build, std::string res, std::string unlock,
                        std::string upgrade);
     bool ready() const { return ready_; }
+    // Why the tables were refused, naming the table ("数据表BuildJson第3行：AddNum为0"); empty
+    // while they are ready or not yet loaded.
+    const std::string& refusal() const { return refusal_; }
 
     // The upgrade row of that ID and level, or null.
     const UpgradeJson* FindUpgrade(int id, int lv) const;
@@ -59,6 +62,7 @@ public:
 private:
     void Clear();
     bool ready_ = false;
+    std::string refusal_;
 };
 
 }  // namespace tindrel2

@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/FileSystem.h"
 #include "foundation/SaveChecksum.h"
+#include "platform/json/Finite.h"
 #include "platform/json/Json.h"
 
 namespace tindrel2 {
@@ -82,15 +83,16 @@ OldLayoutCheck T2OldSave<N>::Check(const std::string& text) {
         Debug::LogError(parsed.error.empty() ? std::string("存档不是记录") : "存档无法读取：" + parsed.error);
         return OldLayoutCheck::Unreadable;
     }
+    if (const std::string at = platform::json::first_non_finite(*parsed.record); !at.empty()) {
+        Debug::LogError("存档无法读取：" + at + "不是有限数");
+        return OldLayoutCheck::Unreadable;
+    }
     Instance = std::move(parsed.record);
     const T2OldSave& save = *Instance;
     // Layouts 1 and 2 never looked at the version.
     if (N >= 3 && save.version != N) return OldLayoutCheck::OtherVersion;
 
-    const std::string computed = ComputeCrc(save);
-    Debug::Log(computed);
-    Debug::Log(save.crc);
-    const bool passed = computed == save.crc;
+    const bool passed = ChecksumsAgree(ComputeCrc(save), save.crc);
     if (T2Controller* controller = T2Controller::Instance()) controller->crcCheck = passed;
     if (!passed) {
         T2UIStatics::MC.Execute(FailureText());
@@ -106,6 +108,13 @@ template class T2OldSave<3>;
 template class T2OldSave<4>;
 template class T2OldSave<5>;
 template class T2OldSave<6>;
+
+bool ChecksumsAgree(const std::string& computed, const std::string& stored) {
+    if (computed == stored) return true;
+    Debug::Log(computed);
+    Debug::Log(stored);
+    return false;
+}
 
 OldLayoutCheck CheckOldLayout(int version, const std::string& text) {
     switch (version) {

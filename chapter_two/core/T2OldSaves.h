@@ -42,12 +42,12 @@ public:
     // Writes Instance to the slot's file with a fresh checksum; false (logged) when it could not.
     static bool SaveData(int order);
     // Reads and checks the slot's file.
-    static OldLayoutCheck LoadData(int order);
+    [[nodiscard]] static OldLayoutCheck LoadData(int order);
     static bool SaveData() requires(N == 6) { return SaveData(0); }
-    static OldLayoutCheck LoadData() requires(N == 6) { return LoadData(0); }
+    [[nodiscard]] static OldLayoutCheck LoadData() requires(N == 6) { return LoadData(0); }
 
     // Reads `text` into Instance and checks it (see above).
-    static OldLayoutCheck Check(const std::string& text);
+    [[nodiscard]] static OldLayoutCheck Check(const std::string& text);
 
     static std::string Serialize(const T2OldSave& save);
     // The checksum of the record's compact text from character 16.
@@ -68,7 +68,11 @@ extern template class T2OldSave<4>;
 extern template class T2OldSave<5>;
 extern template class T2OldSave<6>;
 
+// Whether a stored checksum is the one computed; when not, both go to the debug log (computed
+// first).
+bool ChecksumsAgree(const std::string& computed, const std::string& stored);
+
 // Checks `text` with the layout of `version` (1 to 6); Unreadable for any other version.
-OldLayoutCheck CheckOldLayout(int version, const std::string& text);
+[[nodiscard]] OldLayoutCheck CheckOldLayout(int version, const std::string& text);
 
 }  // namespace tindrel2

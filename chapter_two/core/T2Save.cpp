@@ -9,6 +9,7 @@
 #include "engine/FileSystem.h"
 #include "foundation/SaveChecksum.h"
 #include "foundation/SaveFile.h"
+#include "platform/json/Finite.h"
 #include "platform/json/Json.h"
 
 namespace tindrel2 {
@@ -55,6 +56,11 @@ T2Save::LoadResult T2Save::LoadData() {
         case Kind::NoRecord: Debug::LogError("存档不是记录：" + FilePath()); return LoadResult::Unreadable;
         case Kind::NotARecord: Debug::LogError("存档无法读取：" + loaded.error); return LoadResult::Unreadable;
     }
+    // A number that is not finite spreads through every rate and into every later save.
+    if (const std::string at = platform::json::first_non_finite(*loaded.record); !at.empty()) {
+        Debug::LogError("存档无法读取：" + at + "不是有限数");
+        return LoadResult::Unreadable;
+    }
     const std::string& text = loaded.text;
     Instance = std::move(loaded.record);
     T2Save& save = *Instance;
@@ -63,10 +69,7 @@ T2Save::LoadResult T2Save::LoadData() {
     if (save.version >= 1 && save.version <= 6) return TakeOverOldLayout(text);
     if (save.version != kVersion) return LoadResult::Refused;
 
-    const std::string computed = ComputeCrc(save);
-    Debug::Log(computed);
-    Debug::Log(save.crc);
-    const bool passed = computed == save.crc;
+    const bool passed = ChecksumsAgree(ComputeCrc(save), save.crc);
     if (controller) controller->crcCheck = passed;
     if (!passed) T2UIStatics::MC.Execute("6号检测不通过");
     save.loadtime += 1;
@@ -107,6 +110,10 @@ bool T2Save::LoadCloud() {
         return false;
     }
     std::unique_ptr<T2Save> record = std::move(parsed.record);
+    if (const std::string at = platform::json::first_non_finite(*record); !at.empty()) {
+        Debug::LogError("云存档未采用：" + at + "不是有限数");
+        return false;
+    }
     if (record->version != kVersion || ComputeCrc(*record) != record->crc) {
         Debug::LogError("云存档未通过检测，未采用");
         return false;

@@ -10,7 +10,8 @@
 //   record as read again, so white space and member order of the file do not matter, values and
 //   the order of map entries do.
 // - Reading is lenient: a missing member keeps its value after construction, unknown members are
-//   ignored; NaN and infinities (written as the strings "NaN", "Infinity", "-Infinity") read back.
+//   ignored; NaN and infinities (the strings "NaN", "Infinity", "-Infinity", or 1e999) read, but a
+//   record holding one is refused as unreadable.
 // - Writes are atomic (temporary file, flush, rename): a crash leaves the previous file whole.
 //   SaveData() reports whether the file was written.
 // - A file of an older layout (versions 1 to 6) is checked by that layout's own check on the text
@@ -53,7 +54,7 @@ public:
     // Reads the file into Instance and checks it. Passed and Failed set T2Controller's crcCheck
     // (when there is a controller); Unreadable and Refused (a layout version the loader does not
     // take) leave it as it is. An older layout that does not parse as that layout is Unreadable.
-    static LoadResult LoadData();
+    [[nodiscard]] static LoadResult LoadData();
     // Writes Instance with a fresh checksum. False (logged) when the file could not be written.
     static bool SaveData();
 

@@ -1,15 +1,19 @@
 #pragma once
 // Finds a float or double of a record that is not a finite number (NaN, an infinity), walking the
-// record's one field list: nested records, lists and optionals too. The saves can carry such
-// values as texts ("NaN", "Infinity"); rules that compute with them spread them everywhere.
+// record's one field list: nested records, lists, arrays, int maps and optionals too. The saves
+// can carry such values as texts ("NaN", "Infinity"); rules that compute with them spread them
+// everywhere.
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/json/OrderedIntMap.h"
 #include "platform/json/Record.h"
 
 namespace platform::json {
@@ -37,6 +41,17 @@ struct FiniteFinder {
     template <class T>
     void check(const std::string& at, const std::vector<T>& list) {
         for (std::size_t i = 0; i < list.size() && path.empty(); ++i) check(at + "[" + std::to_string(i) + "]", list[i]);
+    }
+    template <class T, std::size_t N>
+    void check(const std::string& at, const std::array<T, N>& list) {
+        for (std::size_t i = 0; i < N && path.empty(); ++i) check(at + "[" + std::to_string(i) + "]", list[i]);
+    }
+    template <class T>
+    void check(const std::string& at, const OrderedIntMap<T>& map) {
+        for (const auto& [key, value] : map) {
+            if (!path.empty()) return;
+            check(at + "[" + std::to_string(key) + "]", value);
+        }
     }
     template <class T>
     void check(const std::string& at, const std::optional<T>& value) {

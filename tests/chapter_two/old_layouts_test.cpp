@@ -3,6 +3,7 @@
 #include "t2_fixture.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "foundation/Pallurmono.h"
@@ -175,6 +176,24 @@ TEST_P(T2OldLayoutLoads, AnEditedFileIsRefusedAndKept) {
     EXPECT_EQ(save().version, layout);
     const char* texts[] = {"1号检测不通过", "2号检测不通过", "3号不通过", "4号检测不通过", "5号检测不通过", "6号检测不通过"};
     EXPECT_EQ(LogLines(), (std::vector<std::string>{texts[layout - 1], "存档读取失败，数据已被修改"}));
+    harness().Step(51 * 250);
+    EXPECT_EQ(FileText(), file);
+}
+
+// A number that is not finite, the layout's checksum made over it, is refused in every layout.
+TEST_P(T2OldLayoutLoads, ANumberNotFiniteIsRefused) {
+    const int layout = GetParam();
+    PlayAWhile();
+    save().ResRoom1Max = std::numeric_limits<double>::infinity();
+    save().ResList.at(4).Amount = std::numeric_limits<double>::quiet_NaN();
+    const std::string file = FileOf(layout);
+    ASSERT_NE(file.find("\"NaN\""), std::string::npos);
+    Restart(kStart.AddSeconds(40), &file);
+
+    EXPECT_FALSE(controller().crcCheck);
+    EXPECT_FALSE(controller().gaming);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"存档无法读取"}));
+    EXPECT_TRUE(harness().log().Contains(engine::LogLevel::Error, "不是有限数"));
     harness().Step(51 * 250);
     EXPECT_EQ(FileText(), file);
 }

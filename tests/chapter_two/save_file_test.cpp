@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "foundation/Pallurmono.h"
 #include "platform/format/Convert.h"
+#include "platform/json/Json.h"
 
 namespace t2_test {
 namespace {
@@ -90,15 +91,27 @@ TEST_F(T2SaveFile, AChangedValueOrChecksumDigitFailsTheCheck) {
     }
 }
 
-TEST_F(T2SaveFile, LoadWritesTheComputedAndTheStoredChecksumToTheDebugLog) {
+TEST_F(T2SaveFile, LoadWritesBothChecksumsToTheDebugLogOnlyWhenTheyDiffer) {
     StartScene();
     const std::string crc = save().crc;
     Restart(kStart.AddSeconds(20));
+    const auto passed = harness().log().messages(engine::LogLevel::Info);
+    EXPECT_EQ(std::find(passed.begin(), passed.end(), crc), passed.end());
+
+    const std::string edited = [&] {
+        std::string t = FileText();
+        t.replace(12, 8, "12345678");
+        return t;
+    }();
+    T2Save record;
+    ASSERT_TRUE(platform::json::read_into(record, edited));
+    const std::string computed = T2Save::ComputeCrc(record);
+    Restart(kStart.AddSeconds(40), &edited);
     const auto lines = harness().log().messages(engine::LogLevel::Info);
-    const auto at = std::find(lines.begin(), lines.end(), crc);
+    const auto at = std::find(lines.begin(), lines.end(), computed);
     ASSERT_NE(at, lines.end());
     ASSERT_NE(at + 1, lines.end());
-    EXPECT_EQ(*(at + 1), crc);
+    EXPECT_EQ(*(at + 1), "12345678");
 }
 
 class T2OtherVersions : public T2SaveFile, public ::testing::WithParamInterface<int> {};
@@ -110,7 +123,8 @@ TEST_P(T2OtherVersions, AreRefusedWithoutALoaderMessage) {
     const std::string text = T2Save::Serialize(save()) + "\n";
     Restart(kStart.AddSeconds(20), &text);
     EXPECT_FALSE(controller().crcCheck);
-    EXPECT_EQ(LogLines(), (std::vector<std::string>{"存档读取失败，数据已被修改"}));
+    // The start says what it refused, not that the save was changed.
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"存档版本" + std::to_string(GetParam()) + "无法读取"}));
     EXPECT_EQ(save().loadtime, 0);
     EXPECT_EQ(save().version, GetParam());
     harness().Step(120);
@@ -125,7 +139,7 @@ TEST_F(T2SaveFile, AnUnreadableFileIsRefusedAndKept) {
                                    std::string("{\"Area\": [1, 2, 3]}")}) {
         Restart(kStart, &text);
         EXPECT_FALSE(controller().crcCheck) << text;
-        EXPECT_TRUE(LogHas("存档读取失败，数据已被修改")) << text;
+        EXPECT_EQ(LogLines(), (std::vector<std::string>{"存档无法读取"})) << text;
         EXPECT_EQ(save().VillagerSum[0], 0);  // the fresh record
         EXPECT_EQ(save().BuildList.size(), 11u);  // aligned also for an untrusted save
         // Whatever the interface calls on the empty maps does nothing instead of failing.
@@ -146,17 +160,39 @@ TEST_F(T2SaveFile, AnUnreadableFileIsRefusedAndKept) {
     }
 }
 
-TEST_F(T2SaveFile, NotANumberAndInfinitiesReadBackAndPassTheCheck) {
+// A number that is not finite, with the checksum made over it, is refused at start: never shown,
+// never played, never saved back.
+TEST_F(T2SaveFile, NotANumberAndInfinitiesAreRefusedAtStart) {
     StartScene();
-    save().BuildList.at(9).Busy = std::numeric_limits<float>::quiet_NaN();
-    save().BuildList.at(10).Busy = std::numeric_limits<float>::infinity();
-    save().ResRoom1 = -std::numeric_limits<double>::infinity();
-    ASSERT_TRUE(T2Save::SaveData());
-    const std::string text = FileText();
-    EXPECT_NE(text.find("\"Busy\": \"NaN\""), std::string::npos);
-    EXPECT_NE(text.find("\"Busy\": \"Infinity\""), std::string::npos);
-    Restart(kStart.AddSeconds(20));
-    EXPECT_TRUE(controller().crcCheck);
+    const std::string good = FileText();
+    const struct {
+        const char* what;
+        std::string from, to;
+    } cases[] = {
+        {"a stock NaN", "\"Amount\": 100.0", "\"Amount\": \"NaN\""},
+        {"the store Infinity", "\"ResRoom1Max\": ", "\"ResRoom1Max\": \"Infinity\", \"x\": "},
+        {"a number 1e999", "\"fullspeed\": 0.0", "\"fullspeed\": 1e999"},
+        {"a busy -Infinity", "\"Busy\": ", "\"Busy\": \"-Infinity\", \"y\": "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = good;
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        // The checksum made over the edited record, as a hostile editor would.
+        T2Save edited;
+        ASSERT_TRUE(platform::json::read_into(edited, text));
+        text.replace(12, 8, T2Save::ComputeCrc(edited));
+        Restart(kStart.AddSeconds(20), &text);
+        EXPECT_FALSE(controller().crcCheck);
+        EXPECT_FALSE(controller().gaming);
+        EXPECT_EQ(LogLines(), (std::vector<std::string>{"存档无法读取"}));
+        EXPECT_TRUE(harness().log().Contains(engine::LogLevel::Error, "不是有限数"));
+        harness().Step(600);
+        controller().OnExitGame();
+        EXPECT_EQ(FileText(), text);
+    }
 }
 
 TEST_F(T2SaveFile, ABuildingWithoutLandIsNotBusyAndNoNaNReachesTheSave) {

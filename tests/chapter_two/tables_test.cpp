@@ -303,6 +303,9 @@ TEST_F(T2Scene, RefusedTablesLeaveTheChapterUntrustedAndTheSaveAlone) {
     harness().Step(200);
     EXPECT_FALSE(controller().crcCheck);
     EXPECT_TRUE(harness().log().Contains(engine::LogLevel::Error, "数据表ResJson只有0行，至少需要9行"));
+    // The player is told which table, not that the save was changed.
+    EXPECT_TRUE(LogHas("数据表ResJson只有0行，至少需要9行，无法开始游戏"));
+    EXPECT_FALSE(LogHas("存档读取失败，数据已被修改"));
     ExitGameEvent::Trigger();
     harness().Step(1);
     EXPECT_EQ(FileText(), before);
