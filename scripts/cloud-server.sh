@@ -4,9 +4,11 @@
 #   scripts/cloud-server.sh start [DATA_DIR]   make what is missing, start, print the game's settings
 #   scripts/cloud-server.sh stop  [DATA_DIR]   stop both cleanly
 #   scripts/cloud-server.sh status [DATA_DIR]
-# DATA_DIR defaults to ${XDG_DATA_HOME:-$HOME/.local/share}/tindrel/hosted-store. Ports are free
-# ones unless TINDREL_PG_PORT / TINDREL_PARSE_PORT say. DATA_DIR/server.env tells clients where
-# the store is; DATA_DIR/config.json (owner only) holds the keys, made at the first start.
+# DATA_DIR defaults to ${XDG_DATA_HOME:-$HOME/.local/share}/tindrel/hosted-store. The first start
+# takes free ports (or TINDREL_PG_PORT / TINDREL_PARSE_PORT) and keeps them in DATA_DIR/ports;
+# every later start uses those (a TINDREL_*_PORT given replaces the kept one), and stops, saying
+# so, when one is taken. DATA_DIR/server.env tells clients where the store is; DATA_DIR/config.json
+# (owner only) holds the keys, made at the first start.
 # PostgreSQL refuses to run as root: as root the database runs as the system user "postgres".
 # TINDREL_CLOUD_TEST_CLASSES=1 (test stores only) adds the class the clients' rule suites use.
 set -euo pipefail
@@ -16,7 +18,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 server="$repo/server"
 command=${1:-}
 data=${2:-${XDG_DATA_HOME:-$HOME/.local/share}/tindrel/hosted-store}
-[[ "$command" =~ ^(start|stop|status)$ ]] || { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+[[ "$command" =~ ^(start|stop|status)$ ]] || { sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
 mkdir -p "$data"
 data=$(cd "$data" && pwd)
@@ -28,6 +30,30 @@ say() { echo "cloud-server: $*" >&2; }
 
 free_port() {
   node -e 'const s=require("net").createServer();s.listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})'
+}
+
+port_taken() {  # port_taken N: something else listens on 127.0.0.1:N
+  ! node -e 'const s=require("net").createServer();s.on("error",()=>process.exit(1));s.listen(+process.argv[1],"127.0.0.1",()=>s.close())' "$1"
+}
+
+# The port a server keeps: given by the environment, else kept in DATA_DIR/ports, else (a store
+# made before the ports were kept) the one server.env names; empty before the first start.
+kept_port() {  # kept_port pg|parse
+  local given=TINDREL_${1^^}_PORT port
+  [[ -z "${!given:-}" ]] || { echo "${!given}"; return; }
+  port=$(sed -n "s/^$1_port=//p" "$data/ports" 2>/dev/null)
+  if [[ -z "$port" && -f "$data/server.env" ]]; then
+    case $1 in
+      pg) port=$(sed -n 's/^pg_port=//p' "$data/server.env") ;;
+      parse) port=$(sed -n 's|^url=http://127.0.0.1:\([0-9]*\)/parse$|\1|p' "$data/server.env") ;;
+    esac
+  fi
+  echo "$port"
+}
+
+refuse_taken() {  # refuse_taken NAME PORT
+  say "port $2 of $1 (kept in $data/ports) is taken by another program: free it, or start with TINDREL_${1^^}_PORT set to another port (players must then be told the new address)"
+  exit 1
 }
 
 # How the database processes run: as ourselves, or, for root, as "postgres" when that user can
@@ -103,14 +129,18 @@ start_database() {
     [[ ! -e "$pg" ]] || rmdir "$pg" 2>/dev/null || { say "$pg is not a PostgreSQL cluster; move it away first"; exit 1; }
     make_cluster
   fi
-  local port tries=0
+  local port tries=0 kept
   port=$(pg_running_port)
+  kept=$(kept_port pg)
   while [[ -z "$port" ]]; do
-    port=${TINDREL_PG_PORT:-$(free_port)}
+    port=${kept:-$(free_port)}
+    [[ -z "$kept" ]] || ! port_taken "$port" || refuse_taken pg "$port"
     if ! as_db "$pg_bin/pg_ctl" start -D "$pg" -w -t 60 -o "-p $port" -l "$pg/server.log" >/dev/null 9>&-; then
+      [[ -z "$kept" ]] || ! port_taken "$port" || refuse_taken pg "$port"
       port=
       tries=$((tries + 1))
-      [[ -z "${TINDREL_PG_PORT:-}" && $tries -lt 5 ]] || { tail -20 "$pg/server.log" >&2; say "PostgreSQL did not start"; exit 1; }
+      [[ $tries -lt 5 ]] || { tail -20 "$pg/server.log" >&2; say "PostgreSQL did not start"; exit 1; }
+      [[ -z "$kept" ]] || sleep 1  # the killed server's last processes may still be leaving
     fi
   done
   local name user
@@ -136,9 +166,11 @@ start_parse() {
     stop_parse  # it still speaks to a database that has since moved to another port
   fi
   [[ -d "$server/node_modules/parse-server" ]] || (cd "$server" && npm ci --no-audit --no-fund >&2)
-  local tries=0 ready="$data/parse.ready"
+  local tries=0 ready="$data/parse.ready" kept
+  kept=$(kept_port parse)
   while :; do
-    port=${TINDREL_PARSE_PORT:-$(free_port)}
+    port=${kept:-$(free_port)}
+    [[ -z "$kept" ]] || ! port_taken "$port" || refuse_taken parse "$port"
     rm -f "$ready"
     local extra=()
     [[ "${TINDREL_CLOUD_TEST_CLASSES:-}" != 1 ]] || extra=(--test-classes)
@@ -153,9 +185,12 @@ start_parse() {
     done
     [[ -f "$ready" ]] && break
     kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
     rm -f "$data/parse.pid"
+    [[ -z "$kept" ]] || ! port_taken "$port" || refuse_taken parse "$port"
     tries=$((tries + 1))
-    [[ -z "${TINDREL_PARSE_PORT:-}" && $tries -lt 5 ]] || { tail -20 "$data/parse.log" >&2; say "Parse Server did not start"; exit 1; }
+    [[ $tries -lt 5 ]] || { tail -20 "$data/parse.log" >&2; say "Parse Server did not start"; exit 1; }
+    [[ -z "$kept" ]] || sleep 1
   done
   rm -f "$ready"
   parse_port=$port
@@ -189,6 +224,8 @@ case $command in
     start_database
     start_parse
     url="http://127.0.0.1:$parse_port/parse"
+    printf 'pg_port=%s\nparse_port=%s\n' "$pg_port" "$parse_port" >"$data/ports.tmp"
+    mv "$data/ports.tmp" "$data/ports"
     printf 'url=%s\napp_id=%s\ndata_dir=%s\npg_port=%s\n' "$url" "$(config_value appId)" "$data" "$pg_port" \
       >"$data/server.env.tmp"
     mv "$data/server.env.tmp" "$data/server.env"

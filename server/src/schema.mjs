@@ -13,9 +13,11 @@ const number = { type: 'Number' };
 const text = { type: 'String' };
 const owner = { type: 'Pointer', targetClass: '_User' };
 
+// A player's record outlives its account's wishes: only the maintainers remove one (the error
+// mark lives in it).
 const playerRecordPermissions = {
   find: signedIn, count: signedIn, get: signedIn,
-  create: signedIn, update: signedIn, delete: signedIn,
+  create: signedIn, update: signedIn, delete: nobody,
   addField: nobody,
 };
 
@@ -113,6 +115,26 @@ export const TEST_CLASS = {
     addField: { '*': true },  // still only by those who may create or update: signed-in accounts
     protectedFields: { '*': [OWNER_KEY], [`userField:${OWNER_KEY}`]: [OWNER_KEY] },
   },
+};
+
+// The keys of each player class that no query of a player may name (in a condition, an order or
+// a list of keys): the hidden ones of its protectedFields.
+export const PROTECTED_KEYS = Object.fromEntries(definitions
+  .filter((d) => d.classLevelPermissions.protectedFields)
+  .map((d) => [d.className, d.classLevelPermissions.protectedFields['*']]));
+export const PLAYER_CLASSES = Object.keys(PROTECTED_KEYS);
+
+// The text keys of the player classes and their longest value, in characters (code points). A
+// nickname as the sign-in dialog takes it; the slots room for the largest save the game writes
+// (about 11,000 characters with every number at its widest) several times over.
+export const NICKNAME_LIMIT = 16;
+export const TEXT_LIMITS = {
+  UserID: 32,
+  UserName: NICKNAME_LIMIT,
+  Cloud1: 65536,
+  Cloud2: 65536,
+  Cloud1Detail: 512,
+  Cloud2Detail: 512,
 };
 
 export const schema = {

@@ -9,7 +9,8 @@ import { parseArgs } from 'node:util';
 import { join, resolve } from 'node:path';
 
 import { databaseUri, readConfig } from './config.mjs';
-import { schema, TEST_CLASS } from './schema.mjs';
+import { PLAYER_CLASSES, schema, TEST_CLASS } from './schema.mjs';
+import { batchGuard, RATE_LIMITS } from './sign-in-limits.mjs';
 import { defineTriggers } from './triggers.mjs';
 import { seedVersionRecord } from './version-record.mjs';
 
@@ -33,6 +34,8 @@ const host = '127.0.0.1';
 const port = Number(values.port);
 const serverURL = `http://${host}:${port}/parse`;
 const testClasses = values['test-classes'];
+const mountPath = '/parse';
+const maxUploadSize = 20 * 1024 * 1024;
 
 // Loaded, Parse Server opens its default log files (logs/ in the working folder) before it reads
 // logsFolder: that default must name the store's own folder first.
@@ -41,7 +44,7 @@ const { default: ParseServerModule } = await import('parse-server');
 const { default: ParseConfigModule } = await import('parse-server/lib/Config.js');
 const { ParseServer } = ParseServerModule;
 const ParseConfig = ParseConfigModule.default ?? ParseConfigModule;
-const server = new ParseServer({
+const options = {
   appId: config.appId,
   masterKey: config.masterKey,
   maintenanceKey: config.maintenanceKey,
@@ -50,7 +53,12 @@ const server = new ParseServer({
   serverURL,
   port,
   host,
-  mountPath: '/parse',
+  mountPath,
+  maxUploadSize: `${maxUploadSize / 1024 / 1024}mb`,
+  // Players come through a proxy on this machine, which names them in X-Forwarded-For.
+  trustProxy: 'loopback',
+  rateLimit: RATE_LIMITS,
+  middleware: batchGuard(mountPath, maxUploadSize),
   cloud: () => defineTriggers(global.Parse, { testClasses }),
   schema,
   allowClientClassCreation: false,
@@ -64,7 +72,8 @@ const server = new ParseServer({
   verbose: false,
   mountGraphQL: false,
   mountPlayground: false,
-});
+};
+const server = new ParseServer(options);
 
 async function openTestClass() {
   const { className, fields, classLevelPermissions } = TEST_CLASS;
@@ -76,8 +85,25 @@ async function openTestClass() {
   }
 }
 
+// One record per account in each player class and one account per nickname, held by the
+// database itself: two devices creating at once cannot both pass the triggers' checks.
+async function ensureUniqueKeys() {
+  const { adapter } = ParseConfig.get(config.appId).database;
+  const unique = [...PLAYER_CLASSES.map((className) => [className, 'UserID']), ['_User', 'nickname']];
+  for (const [className, key] of unique) {
+    try {
+      await adapter.ensureUniqueness(className, {}, [key]);
+    } catch (error) {
+      // Records made before the rule: the maintainers merge them; the triggers still refuse more.
+      console.error(`Parse Server: "${key}" of ${className} is not unique yet (${error.message}); `
+        + `the maintainers remove the extra ones with the master key`);
+    }
+  }
+}
+
 async function main() {
-  await server.startApp({ port, host, mountPath: '/parse' });
+  await server.startApp(options);
+  await ensureUniqueKeys();
   if (testClasses) await openTestClass();
   server.server.on('error', (error) => {
     console.error(`Parse Server: ${error.message}`);

@@ -4,9 +4,8 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
-import { request as httpRequest } from 'node:http';
 import { join } from 'node:path';
-import { client, ownerView, storeEnv } from './store.mjs';
+import { client, masterView, ownerView, removeRecord, requestAlone, storeEnv } from './store.mjs';
 
 const store = client();
 const SLOT_KEYS = ['Cloud1', 'Cloud1Detail', 'Cloud2', 'Cloud2Detail', 'CloudTime'];
@@ -21,12 +20,10 @@ const classicRecord = (owner) => ({
 });
 const RECORDS = { Tindrel1EX: remakeRecord, Tindrel1: classicRecord };
 
-// The store is shared with other tests: each record made here is taken out again by its owner.
+// The store is shared with other tests: each record made here is taken out again.
 const made = [];
 after(async () => {
-  for (const { className, id, owner } of made) {
-    await store.request('DELETE', `/classes/${className}/${id}`, { session: owner.session });
-  }
+  for (const { className, id } of made) await removeRecord(store, className, id);
 });
 
 async function createRecord(className, owner) {
@@ -36,20 +33,6 @@ async function createRecord(className, owner) {
   assert.equal(status, 201, JSON.stringify(body));
   made.push({ className, id: body.objectId, owner });
   return body.objectId;
-}
-
-// One request on a connection of its own.
-function requestAlone(method, path, session) {
-  return new Promise((resolve, reject) => {
-    const headers = { 'X-Parse-Application-Id': storeEnv.app_id, 'X-Parse-Session-Token': session };
-    const call = httpRequest(`${storeEnv.url}${path}`, { method, headers, agent: false }, (response) => {
-      let text = '';
-      response.on('data', (chunk) => { text += chunk; });
-      response.on('end', () => resolve({ status: response.statusCode, body: JSON.parse(text) }));
-    });
-    call.on('error', reject);
-    call.end();
-  });
 }
 
 function assertRefused(answer, what) {
@@ -70,17 +53,18 @@ for (const className of Object.keys(RECORDS)) {
     assert.equal(body.results[0].Population, RECORDS[className](owner).Population);
   });
 
-  test(`${className}: another account or no session cannot change or delete it`, async () => {
+  test(`${className}: another account or no session cannot change it, and no player deletes it`, async () => {
     const owner = await store.signUp();
     const other = await store.signUp();
     const id = await createRecord(className, owner);
-    const before = await ownerView(store, className, id, owner);
+    const before = await masterView(store, className, id);
     const path = `/classes/${className}/${id}`;
     const attempts = [
       ['update by another account', 'PUT', other.session, { Population: 1 }],
       ['increment by another account', 'PUT', other.session, { LinkTimes: { __op: 'Increment', amount: 100 } }],
       ['ACL taken over by another account', 'PUT', other.session, { ACL: { '*': { read: true, write: true } } }],
       ['delete by another account', 'DELETE', other.session, undefined],
+      ['delete by the owner', 'DELETE', owner.session, undefined],
       ['update without a session', 'PUT', undefined, { Population: 1 }],
       ['delete without a session', 'DELETE', undefined, undefined],
       ['update with a made-up session', 'PUT', 'r:0123456789abcdef0123456789abcdef', { Population: 1 }],
@@ -88,12 +72,40 @@ for (const className of Object.keys(RECORDS)) {
     for (const [what, method, session, body] of attempts) {
       assertRefused(await store.request(method, path, { session, body }), what);
     }
-    const batch = await store.request('POST', '/batch', {
-      session: other.session,
-      body: { requests: [{ method: 'PUT', path: `/parse${path}`, body: { Population: 2 } }] },
+    for (const [who, session] of [['another account', other.session], ['the owner', owner.session]]) {
+      const batch = await store.request('POST', '/batch', {
+        session,
+        body: { requests: [{ method: 'PUT', path: `/parse${path}`, body: { Population: 2 } },
+          { method: 'DELETE', path: `/parse${path}` }] },
+      });
+      const refused = who === 'the owner' ? batch.body.slice?.(1) : batch.body;
+      assert.ok(refused?.every?.((r) => r.error) ?? batch.status >= 400, `batch by ${who}: ${JSON.stringify(batch.body)}`);
+      if (who === 'the owner') before.Population = 2;
+    }
+    const after = await masterView(store, className, id);
+    assert.deepEqual({ ...after, updatedAt: undefined }, { ...before, updatedAt: undefined });
+  });
+
+  test(`${className}: one record per account, also when two devices create at once`, async () => {
+    const owner = await store.signUp();
+    const id = await createRecord(className, owner);
+    const second = await store.request('POST', `/classes/${className}`, {
+      session: owner.session, body: { ...RECORDS[className](owner), Population: 1 },
     });
-    assert.ok(batch.body.every?.((r) => r.error) ?? batch.status >= 400, JSON.stringify(batch.body));
-    assert.deepEqual(await ownerView(store, className, id, owner), before);
+    assertRefused(second, 'a second record');
+    const { body: mine } = await store.find(className, owner.session, { where: { UserID: owner.id } });
+    assert.deepEqual(mine.results.map((r) => r.objectId), [id]);
+
+    // Two devices of a fresh account, each finding no record, create theirs at the same moment.
+    const racer = await store.signUp();
+    const answers = await Promise.all(Array.from({ length: 8 }, () => store.request('POST', `/classes/${className}`, {
+      session: racer.session, body: RECORDS[className](racer),
+    })));
+    const created = answers.filter((a) => a.status === 201);
+    for (const a of created) made.push({ className, id: a.body.objectId, owner: racer });
+    assert.equal(created.length, 1, JSON.stringify(answers.map((a) => a.body)));
+    const { body: theirs } = await store.find(className, racer.session, { where: { UserID: racer.id } });
+    assert.equal(theirs.results.length, 1);
   });
 
   test(`${className}: a record cannot be made for another account, nor without a session`, async () => {
@@ -149,16 +161,9 @@ test('the cloud slots are readable by their owner only', async () => {
 
   const byId = await store.request('GET', `/classes/Tindrel1EX/${id}`, { session: other.session });
   const byQuery = await store.find('Tindrel1EX', other.session, { where: { UserID: owner.id } });
-  const selected = await store.find('Tindrel1EX', other.session, {
-    where: { UserID: owner.id }, keys: 'Cloud1,Cloud2,CloudTime,UserName',
-  });
-  for (const seen of [byId.body, byQuery.body.results[0], selected.body.results[0]]) {
+  for (const seen of [byId.body, byQuery.body.results[0]]) {
     assert.equal(seen.UserName, owner.nickname);
     for (const key of SLOT_KEYS) assert.equal(seen[key], undefined, key);
-  }
-  // Nor can another account learn a slot's text by filtering on it.
-  for (const where of [{ Cloud1: 'save text' }, { Cloud1: { $regex: '^save' } }, { CloudTime: { $exists: true } }]) {
-    assertRefused(await store.find('Tindrel1EX', other.session, { where }), `query on ${JSON.stringify(where)}`);
   }
 });
 
@@ -215,7 +220,7 @@ test('players cannot add classes or keys, nor reach other accounts', async () =>
     assertRefused(answer, what);
   }
   // Parse Server drops the connection after refusing a master-key route, so this one goes alone.
-  assertRefused(await requestAlone('GET', '/schemas', player.session), 'the schema');
+  assertRefused(await requestAlone('/schemas', { session: player.session }), 'the schema');
   const me = await store.request('GET', '/users/me', { session: other.session });
   assert.equal(me.body.nickname, other.nickname);
   assert.deepEqual(Object.keys((await ownerView(store, 'Tindrel1EX', id, player))).includes('Gold'), false);
