@@ -16,6 +16,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "platform/cloud/CloudStore.h"
+#include "platform/cloud/ShownName.h"
 #include "platform/realname/RealNameService.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/StoreSdk.h"
@@ -158,7 +159,7 @@ engine::Task<> TapSDKController::CheckLoginAsync() {
         SetShown("MainPanel/TapLogout", true);
         Debug::Log("Tap已登录");
         TapLoged = true;
-        ShowStatus("用户：" + 用户名 + "已登录");
+        ShowStatus("用户：" + platform::cloud::ShownName(用户名) + "已登录");
         SetShown("MainPanel/BtnEnter", true);
         ShowEntryOpen();
         ShowSessionProblem();
@@ -200,7 +201,7 @@ engine::Task<> TapSDKController::TryTapLoginAsync() {
         用户ID = objectId;
         用户名 = nickname;
         if (!self) co_return;
-        ShowStatus("用户：" + 用户名 + "已登录");
+        ShowStatus("用户：" + platform::cloud::ShownName(用户名) + "已登录");
         ShowSessionProblem();
         if (!remembered) ShowNotice(kPrefsNotice);
         Invoke("CallAnti", 0.5f);

@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "platform/cloud/CloudError.h"
+#include "platform/cloud/ShownName.h"
 #include "remake/core/GameController.h"
 #include "remake/core/NumToString.h"
 #include "remake/panels/PanelViews.h"
@@ -106,7 +107,7 @@ void SetPanelController::FillRanking(SetPanel& view) {
     int rank = 1;
     for (const CloudObject& row : GameController::result1) {
         columns[0] += std::to_string(rank++) + "\n";
-        columns[1] += Cell(row, "UserName") + "\n";
+        columns[1] += platform::cloud::ShownName(Cell(row, "UserName")) + "\n";
         columns[2] += Cell(row, "Population") + "\n";
         columns[3] += AreaCell(row) + "\n";
         columns[4] += Cell(row, "LinkTimes") + "\n";

@@ -109,7 +109,9 @@ export const definitions = [
 // clients add keys, so this class is made apart from them (start.mjs).
 export const TEST_CLASS = {
   className: 'RuleTest',
-  fields: { [OWNER_KEY]: owner },
+  // The remake record's keys from the start, so that suites running at once on a fresh store
+  // neither race to add them nor query one not there yet.
+  fields: definitions.find((d) => d.className === 'Tindrel1EX').fields,
   classLevelPermissions: {
     ...playerRecordPermissions,
     addField: { '*': true },  // still only by those who may create or update: signed-in accounts

@@ -79,6 +79,10 @@ async function openTestClass() {
   const { className, fields, classLevelPermissions } = TEST_CLASS;
   const schemas = await ParseConfig.get(config.appId).database.loadSchema({ clearCache: true });
   if (await schemas.hasClass(className)) {
+    const existing = (await schemas.getOneSchema(className)).fields;
+    for (const [name, type] of Object.entries(fields)) {
+      if (!existing[name]) await schemas.enforceFieldExists(className, name, type);
+    }
     await schemas.setPermissions(className, classLevelPermissions, (await schemas.getOneSchema(className)).fields);
   } else {
     await schemas.addClassIfNotExists(className, fields, classLevelPermissions);

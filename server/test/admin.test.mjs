@@ -4,7 +4,7 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
-import { client, ownerView, storeEnv } from './store.mjs';
+import { client, ownerView, removeRecord, storeEnv } from './store.mjs';
 
 const store = client();
 const adminScript = fileURLToPath(new URL('../../scripts/cloud-admin.sh', import.meta.url));
@@ -56,5 +56,5 @@ test('mark-error finds the record by nickname or id; the player cannot take the 
   const unknown = admin('mark-error', `nobody-${player.nickname}`, '2');
   assert.notEqual(unknown.status, 0);
   assert.match(unknown.stderr, /no remake record/);
-  await store.request('DELETE', path, { session: player.session });
+  await removeRecord(store, 'Tindrel1EX', created.body.objectId);
 });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/cloud-server.sh on a store of its own: a second start reuses the running store, a start
 # after the database or both servers were killed (stale pid files, a lock file left by PostgreSQL)
-# brings the same data back, stop ends both servers. Usage: cloud_server_script_test.sh REPO DATA_DIR
+# brings the same data back on the same address, a start whose kept port another program holds
+# stops and says so, stop ends both servers. Usage: cloud_server_script_test.sh REPO DATA_DIR
 set -euo pipefail
 repo=$1 data=$2
 script="$repo/scripts/cloud-server.sh"
@@ -29,20 +30,52 @@ grep -q '^app_id=tindrel$' "$data/server.env" || fail "server.env has no app_id"
 
 [[ $("$script" start "$data") == "$printed" && $(url_of) == "$url" ]] || fail "a second start did not reuse the store"
 
-# The database alone goes down: the next start brings it back (on another port) and the running
-# Parse Server must follow it there.
+pg_port=$(sed -n 's/^pg_port=//p' "$data/server.env")
+same_address() {
+  [[ $(url_of) == "$url" ]] || fail "$1: the store moved from $url to $(url_of)"
+  [[ $(sed -n 's/^pg_port=//p' "$data/server.env") == "$pg_port" ]] || fail "$1: the database moved from port $pg_port"
+}
+
+# The database alone goes down: the next start brings it back on its port, where the running
+# Parse Server finds it again.
 kill -9 "$(head -1 "$data/pg/postmaster.pid")"
 sleep 0.5
-"$script" start "$data" >/dev/null || fail "no start after the database was killed"
+[[ $("$script" start "$data") == "$printed" ]] || fail "no start after the database was killed"
+same_address "after the database was killed"
 [[ $(records) == 1 ]] || fail "the store does not reach its database after the database was killed"
 
 kill -9 "$(cat "$data/parse.pid")"
 kill -9 "$(head -1 "$data/pg/postmaster.pid")"
 sleep 0.5
 echo 999999 >"$data/parse.pid"
-"$script" start "$data" >/dev/null || fail "no start after a crash"
+[[ $("$script" start "$data") == "$printed" ]] || fail "no start after a crash, or a start on another address"
+same_address "after a crash"
 answers "$(url_of)" || fail "the store does not answer after a crash"
 [[ $(records) == 1 ]] || fail "the version record was lost or doubled after a crash"
+
+# Another program takes the store's port while it is down: the start says so and moves nowhere.
+parse_port=${url#http://127.0.0.1:}
+parse_port=${parse_port%/parse}
+"$script" stop "$data"
+node -e 'const s=require("net").createServer().listen(+process.argv[1],"127.0.0.1",()=>console.log("held"))' "$parse_port" >"$data/holder.out" &
+holder=$!
+for _ in $(seq 50); do grep -q held "$data/holder.out" 2>/dev/null && break; sleep 0.1; done
+if refused=$("$script" start "$data" 2>&1); then kill "$holder"; fail "a start on a taken port went on: $refused"; fi
+kill "$holder"; wait "$holder" 2>/dev/null || true
+[[ "$refused" == *"port $parse_port"*"taken"* ]] || fail "the refusal does not name the taken port: $refused"
+"$script" status "$data" | grep -q "parse-server: stopped" || fail "Parse Server runs elsewhere after the refusal"
+[[ $("$script" start "$data") == "$printed" ]] || fail "no start on the kept port once it was free again"
+same_address "once the port was free again"
+
+# A port given by the environment is taken and kept from then on.
+"$script" stop "$data"
+moved=$(node -e 'const s=require("net").createServer();s.listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})')
+TINDREL_PARSE_PORT=$moved "$script" start "$data" >/dev/null || fail "no start on the port the environment gave"
+[[ $(url_of) == "http://127.0.0.1:$moved/parse" ]] || fail "TINDREL_PARSE_PORT was not used: $(url_of)"
+"$script" stop "$data"
+"$script" start "$data" >/dev/null || fail "no start after the port was given"
+[[ $(url_of) == "http://127.0.0.1:$moved/parse" ]] || fail "the given port was not kept: $(url_of)"
+url=$(url_of)
 
 pids=("$(cat "$data/parse.pid")" "$(head -1 "$data/pg/postmaster.pid")")
 "$script" stop "$data"

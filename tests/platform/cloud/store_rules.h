@@ -4,9 +4,9 @@
 // save rules of CloudQuery.h and CloudObject.h. Each test program instantiates it for its stores
 // (cloud_test: embedded and fake; cloud_hosted_test: the hosted store).
 //
-// On the hosted store the classes are the game's own and shared with everything else on it, so
-// the accounts are fresh ones made for each test, and the records a test reads are told apart by
-// a "UserName" of its own.
+// On the hosted store the accounts are fresh ones made for each test, and the records are of the
+// test class the store serves for these suites (the game's classes take one record per account
+// and name it after the account); those a test reads are told apart by a "UserName" of its own.
 #include <chrono>
 #include <thread>
 
@@ -40,6 +40,7 @@ class Stores : public ::testing::TestWithParam<Kind> {
       const auto server = hosted::FromEnvironment(&why);
       if (!server) GTEST_SKIP() << why;
       hosted_ = std::make_shared<HostedCloudStore>(server->Options());
+      records_ = "RuleTest";
       store_ = hosted_;
       alice_ = hosted::SignUpFresh(harness_, *hosted_, "alice-");
       bob_ = hosted::SignUpFresh(harness_, *hosted_, "bob-");
@@ -73,7 +74,7 @@ class Stores : public ::testing::TestWithParam<Kind> {
   }
   // A record of this test, made by the signed-in account.
   CloudObject Make(std::map<std::string, Value> values) {
-    CloudObject o("Tindrel1EX");
+    CloudObject o(records_);
     o.Set("UserID", store_->Account());
     o.Set("UserName", marker_);
     for (auto& [k, v] : values) o.Set(k, v);
@@ -82,12 +83,12 @@ class Stores : public ::testing::TestWithParam<Kind> {
     return o;
   }
   CloudQuery Mine() const {
-    CloudQuery q("Tindrel1EX");
+    CloudQuery q(records_);
     q.WhereEqualTo("UserName", marker_);
     return q;
   }
   std::optional<CloudObject> Fetch(const CloudObject& o) {
-    CloudQuery q("Tindrel1EX");
+    CloudQuery q(records_);
     q.WhereEqualTo(kObjectIdKey, o.ObjectId());
     Task<std::optional<CloudObject>> t = store_->First(q);
     return Await(t);
@@ -99,19 +100,21 @@ class Stores : public ::testing::TestWithParam<Kind> {
   AccountSession alice_{CloudObject(kUserClass), ""};
   AccountSession bob_{CloudObject(kUserClass), ""};
   std::string marker_;
+  std::string records_ = "Tindrel1EX";  // the class of the records a test makes
 };
 
 // The player-record steps the game runs: find or create, then update with an increment.
-inline Task<std::string> FindOrCreate(std::string account, std::string name, std::vector<std::string>* steps) {
+inline Task<std::string> FindOrCreate(std::string records, std::string account, std::string name,
+                                      std::vector<std::string>* steps) {
   const auto main = std::this_thread::get_id();
   // Locals only under co_await (GCC 12, see engine/Task.h).
-  CloudQuery query("Tindrel1EX");
+  CloudQuery query(records);
   query.WhereEqualTo("UserID", account).WhereEqualTo("UserName", name);
   auto finding = query.First();
   std::optional<CloudObject> mine = co_await finding;
   steps->push_back(std::this_thread::get_id() == main ? "found on main" : "found ELSEWHERE");
   if (!mine) {
-    CloudObject created("Tindrel1EX");
+    CloudObject created(records);
     created.Set("UserID", account);
     created.Set("UserName", name);
     created.Set("LinkTimes", 1);
@@ -129,7 +132,7 @@ inline Task<std::string> FindOrCreate(std::string account, std::string name, std
 
 TEST_P(Stores, RequestsCompleteLaterOnTheMainThread) {
   std::vector<std::string> steps;
-  Task<std::string> first = FindOrCreate(Alice(), marker_, &steps);
+  Task<std::string> first = FindOrCreate(records_, Alice(), marker_, &steps);
   EXPECT_FALSE(first.IsCompleted());  // never inside the call
   EXPECT_TRUE(steps.empty());
   EXPECT_EQ(Await(first), "created");
@@ -137,14 +140,14 @@ TEST_P(Stores, RequestsCompleteLaterOnTheMainThread) {
   EXPECT_EQ(steps[0], "found on main");
   EXPECT_EQ(steps[1], "created, owned");
 
-  Task<std::string> second = FindOrCreate(Alice(), marker_, &steps);
+  Task<std::string> second = FindOrCreate(records_, Alice(), marker_, &steps);
   EXPECT_EQ(Await(second), "updated");
   EXPECT_EQ(steps.back(), "updated to 3");
 }
 
 TEST_P(Stores, SavingAnotherAccountsObjectFailsTheAwaitingOperation) {
   std::vector<std::string> steps;
-  Task<std::string> made = FindOrCreate(Alice(), marker_, &steps);
+  Task<std::string> made = FindOrCreate(records_, Alice(), marker_, &steps);
   Await(made);
 
   SignInAs(bob_);
@@ -213,7 +216,7 @@ TEST_P(Stores, TheRankingQueryFiltersOrdersSelectsAndLimits) {
 }
 
 TEST_P(Stores, IncrementsDatesAndRemovedKeysAsTheStoreKeepsThem) {
-  CloudObject o("Tindrel1EX");
+  CloudObject o(records_);
   o.Set("UserID", Alice());
   o.Set("UserName", marker_);
   o.Increment("LinkTimes", 2);  // from a missing key: counts from 0
