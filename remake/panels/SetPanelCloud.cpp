@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Clock.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/cloud/CloudError.h"
 #include "platform/cloud/ShownName.h"
 #include "remake/core/GameController.h"
@@ -17,6 +18,14 @@ using platform::cloud::CloudObject;
 using platform::panels::UIKit;
 
 namespace {
+
+// What the ranking's name column holds on one line, in ems: a longer name would wrap and push
+// the rows below out of line with the other columns.
+float NameColumnEms(const engine::ui::Text& column) {
+    const auto* rect = column.GetComponent<engine::ui::RectTransform>();
+    const float ems = rect && column.fontSize > 0 ? rect->rect().width / static_cast<float>(column.fontSize) : 0;
+    return ems > 1 ? ems : platform::cloud::kShownNameEms;
+}
 
 // A cell of the ranking: the value's text, empty when the row lacks it or it does not convert.
 std::string Cell(const CloudObject& row, const std::string& key) {
@@ -105,9 +114,10 @@ void SetPanelController::RankingArrived() {
 void SetPanelController::FillRanking(SetPanel& view) {
     std::array<std::string, 7> columns;
     int rank = 1;
+    const float nameEms = NameColumnEms(*view.Text1);
     for (const CloudObject& row : GameController::result1) {
         columns[0] += std::to_string(rank++) + "\n";
-        columns[1] += platform::cloud::ShownName(Cell(row, "UserName")) + "\n";
+        columns[1] += platform::cloud::ShownName(Cell(row, "UserName"), nameEms) + "\n";
         columns[2] += Cell(row, "Population") + "\n";
         columns[3] += AreaCell(row) + "\n";
         columns[4] += Cell(row, "LinkTimes") + "\n";

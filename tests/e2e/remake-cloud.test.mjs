@@ -101,6 +101,15 @@ before(async () => {
     UserID: '0000000000000000000000b2', UserName: '乙村长', Population: 500, LinkTimes: 9, Days: 30,
     Version: 35, TotalArea: 15000, Error: 0,
   }));
+  // A record from a store that did not cap its name: the ranking shows what fits its column.
+  cloud('create', 'Tindrel1EX', '0000000000000000000000c3', JSON.stringify({
+    UserID: '0000000000000000000000c3', UserName: '长'.repeat(40), Population: 300, LinkTimes: 2, Days: 3,
+    Version: 35, TotalArea: 2000, Error: 0,
+  }));
+  cloud('create', 'Tindrel1EX', '0000000000000000000000d4', JSON.stringify({
+    UserID: '0000000000000000000000d4', UserName: 'WWWWWWWWWWWWWW', Population: 200, LinkTimes: 2, Days: 3,
+    Version: 35, TotalArea: 2000, Error: 0,
+  }));
 });
 
 after(() => session.close());
@@ -112,12 +121,19 @@ test('the ranking lists both accounts by population', async () => {
   assert.ok(mine, 'the player\'s record was made');
   assert.equal(mine.Population, 40);
   await page.click(sel(`${set}/Buttons/LinkButton`));
-  await waitText(`${set}/LinkText/Text1`, /^乙村长\n甲村长\n*$/);
-  assert.equal(await textOf(`${set}/LinkText/Text0`), '1\n2');
-  assert.equal(await textOf(`${set}/LinkText/Text2`), '500\n40');
-  assert.match(await textOf(`${set}/LinkText/Text3`), /^1\.5万\n[\d.]+万$/);
-  assert.equal(await textOf(`${set}/LinkText/Text4`), '9\n1');
-  assert.equal(await textOf(`${set}/LinkText/Text6`), '35\n35');
+  await waitText(`${set}/LinkText/Text1`, new RegExp(`^乙村长\n${'长'.repeat(6)}…\nWWWWWWW…\n甲村长\n*$`));
+  // As many drawn lines in the name column as in the rank column: no name wraps out of its row.
+  const lines = await page.evaluate((prefix) => [0, 1].map((k) => {
+    const range = document.createRange();
+    range.selectNodeContents(document.querySelector(`[data-path="${prefix}/Text${k}"] > .label`));
+    return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+  }), `${set}/LinkText`);
+  assert.equal(lines[1], lines[0], 'drawn lines of the name column beside those of the rank column');
+  assert.equal(await textOf(`${set}/LinkText/Text0`), '1\n2\n3\n4');
+  assert.equal(await textOf(`${set}/LinkText/Text2`), '500\n300\n200\n40');
+  assert.match(await textOf(`${set}/LinkText/Text3`), /^1\.5万\n2000\n2000\n[\d.]+万$/);
+  assert.equal(await textOf(`${set}/LinkText/Text4`), '9\n2\n2\n1');
+  assert.equal(await textOf(`${set}/LinkText/Text6`), '35\n35\n35\n35');
   await readAtBothSizes('remake-ranking', `${set}/LinkText`);
 });
 

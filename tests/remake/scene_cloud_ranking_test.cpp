@@ -172,20 +172,21 @@ TEST_F(Ranking, OtherPlayersMarkupIsShownAsTheCharactersTheyTyped) {
     Player("<color=#ff0000>红</color>", 400, 35);
     Open();
     PressRanking();
-    // The second is longer than a name is shown: cut like any other.
-    EXPECT_EQ(Names(), std::string("<size=500>X\n<color=#ff0000>红…\n") + kMyName + "\n");
+    // The second is wider than the column: cut like any other.
+    EXPECT_EQ(Names(), std::string("<size=500>X\n<color=#ff0…\n") + kMyName + "\n");
     for (int k = 0; k < 7; ++k) {
         const auto* text = harness.Find(Column(k))->GetComponent<engine::ui::Text>();
         EXPECT_FALSE(text->supportRichText) << k;
     }
 }
 
-TEST_F(Ranking, ANameLongerThanSixteenCharactersIsCutWithAnEllipsis) {
+TEST_F(Ranking, ANameWiderThanItsColumnIsCutWithAnEllipsis) {
     Player(std::string(5'000'000, 'x'), 500, 35);
     Player("十六个字的名字十六个字的名字十六", 400, 35);
+    Player("七个字的名字七", 300, 35);
     Open();
     PressRanking();
-    EXPECT_EQ(Names(), std::string(16, 'x') + "…\n十六个字的名字十六个字的名字十六\n" + kMyName + "\n");
+    EXPECT_EQ(Names(), std::string(11, 'x') + "…\n十六个字的名…\n七个字的名字七\n" + kMyName + "\n");
 }
 
 TEST_F(Ranking, ACellThatDoesNotConvertIsAnEmptyLineAndTheRestFills) {

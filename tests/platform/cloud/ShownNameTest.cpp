@@ -1,5 +1,5 @@
-// A store's name as a label shows it: whole up to 16 characters, longer ones cut with "…",
-// whatever bytes the name holds.
+// A store's name as a label shows it: whole when it fits the line, else cut with "…" so that it
+// fits, whatever bytes the name holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,24 +16,35 @@ std::string Repeat(const std::string& unit, std::size_t n) {
   return out;
 }
 
-TEST(ShownName, ShortNamesStayWholeLongOnesAreCutAtSixteenCharacters) {
+TEST(ShownName, NamesThatFitStayWholeLongerOnesAreCutToFitWithTheEllipsis) {
   const struct {
     std::string name;
+    float ems;
     std::string shown;
   } cases[] = {
-      {"", ""},
-      {"村长", "村长"},
-      {Repeat("a", 16), Repeat("a", 16)},
-      {Repeat("村", 16), Repeat("村", 16)},
-      {Repeat("a", 17), Repeat("a", 16) + "…"},
-      {Repeat("村", 17), Repeat("村", 16) + "…"},
-      {Repeat("😀", 20), Repeat("😀", 16) + "…"},  // four bytes each
-      {Repeat("村", 15) + "ab", Repeat("村", 15) + "a…"},
-      {Repeat("a", 5'000'000), Repeat("a", 16) + "…"},
-      {Repeat("\x80", 5'000'000), Repeat("\x80", 16) + "…"},  // stray continuation bytes
-      {Repeat("\xE6", 40), Repeat("\xE6", 16) + "…"},           // lead bytes with nothing after
+      {"", 16, ""},
+      {"村长", 16, "村长"},
+      {Repeat("村", 16), 16, Repeat("村", 16)},  // the longest nickname the dialog takes
+      {Repeat("村", 17), 16, Repeat("村", 15) + "…"},
+      {Repeat("村", 15) + "i", 16, Repeat("村", 15) + "i"},
+      {Repeat("村", 15) + "ab", 16, Repeat("村", 15) + "…"},
+      {Repeat("a", 28), 16, Repeat("a", 28)},
+      {Repeat("a", 29), 16, Repeat("a", 26) + "…"},
+      {Repeat("a", 5'000'000), 16, Repeat("a", 26) + "…"},
+      {Repeat("长", 7), 7.5f, Repeat("长", 7)},
+      {Repeat("长", 40), 7.5f, Repeat("长", 6) + "…"},
+      {Repeat("W", 14), 7.5f, Repeat("W", 7) + "…"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ShownName(c.name), c.shown) << c.name.substr(0, 40);
+  for (const auto& c : cases) EXPECT_EQ(ShownName(c.name, c.ems), c.shown) << c.name.substr(0, 40) << " in " << c.ems;
+}
+
+TEST(ShownName, BrokenCharactersAreCutLikeAnyOther) {
+  for (const std::string& name : {Repeat("\x80", 5'000'000), Repeat("\xE6", 40), Repeat("\xF0\x9F", 30)}) {
+    const std::string shown = ShownName(name);
+    EXPECT_LT(shown.size(), 64u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "…");
+    EXPECT_EQ(shown.substr(0, shown.size() - 3), name.substr(0, shown.size() - 3));
+  }
 }
 
 }  // namespace
