@@ -10,10 +10,16 @@
 //   RemoveStaleTemporaries clears those of processes that are gone from a folder and its
 //   direct subfolders (the data folder does it when first used).
 // - Failures throw IOError naming the path and the error of the call that failed.
+// - ReadAllText reads only a regular file (a link to one is fine) of at most maxBytes; anything
+//   else at the path (a folder, a FIFO, a device) is refused without waiting on it, and so is a
+//   larger file, each with an IOError saying why.
+// - Exists is true for anything at the path but a folder, so that a reader meets what is there
+//   and refuses it by name rather than taking the path for free.
 // - GetLastWriteTime is local time at the current clock's offset.
 // - MoveAside keeps a file out of the way under a name that no file has yet, in the same folder:
 //   "<stem>.<what>-<YYYYMMDD-HHMMSS>[-n]<extension>" at the current clock's local time.
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -29,8 +35,14 @@ public:
 
 class File {
 public:
+    // The largest text ReadAllText takes unless told otherwise: far above any save or asset.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
     static bool Exists(const std::filesystem::path& path);
-    static std::string ReadAllText(const std::filesystem::path& path);
+    static std::string ReadAllText(const std::filesystem::path& path, std::size_t maxBytes = kMaxReadBytes);
+    // For files opened by other means (a database): throws the IOError ReadAllText would give for
+    // anything at the path that is not a regular file; nothing there is fine.
+    static void RequireRegularOrAbsent(const std::filesystem::path& path);
     static void WriteAllText(const std::filesystem::path& path, const std::string& text);
     // Deleting a file that is not there is not an error.
     static void Delete(const std::filesystem::path& path);

@@ -4,14 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/Clock.h"
 
@@ -47,6 +47,19 @@ bool Stale(pid_t owner) {
     return ::kill(owner, 0) != 0 && errno == ESRCH;
 }
 
+// What a non-regular file is, for the message that refuses it.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+IOError NotRegular(const std::filesystem::path& path, mode_t mode) {
+    return IOError("Cannot read \"" + path.string() + "\": it is " + KindOf(mode) + ", not a regular file");
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -58,17 +71,49 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool File::Exists(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-std::string File::ReadAllText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IOError(Why("Cannot open", path));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw IOError(Why("Cannot read", path));
-    return text.str();
+std::string File::ReadAllText(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK opening a FIFO would wait for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw IOError(Why("Cannot open", path));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw IOError(Why("Cannot read", path));
+    if (!S_ISREG(st.st_mode)) throw NotRegular(path, st.st_mode);
+    const auto tooLarge = [&] {
+        return IOError("Cannot read \"" + path.string() + "\": it is larger than " + std::to_string(maxBytes) + " bytes");
+    };
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw tooLarge();
+    // The size may change while reading; never take more than the cap.
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == text.size()) {
+            if (text.size() > maxBytes) throw tooLarge();
+            text.resize(std::min(maxBytes + 1, std::max<std::size_t>(text.size() * 2, 4096)));
+        }
+        const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw IOError(Why("Cannot read", path));
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    if (have > maxBytes) throw tooLarge();
+    text.resize(have);
+    return text;
+}
+
+void File::RequireRegularOrAbsent(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw NotRegular(path, st.st_mode);
 }
 
 void File::WriteAllText(const std::filesystem::path& path, const std::string& text) {

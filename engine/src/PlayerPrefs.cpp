@@ -42,16 +42,13 @@ struct Unusable : std::runtime_error {
 }  // namespace
 
 nlohmann::json PrefsStore::Read(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size > kMaxBytes) throw Unusable("it is larger than " + std::to_string(kMaxBytes) + " bytes");
     // Deeper nesting is refused while parsing (depth counts from 0 at the outer value): nothing
     // would read it, and copying or writing a deep tree recurses once per level.
     const nlohmann::json::parser_callback_t limit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
         if (depth >= kMaxDepth) throw Unusable("it is nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return true;
     };
-    nlohmann::json doc = nlohmann::json::parse(File::ReadAllText(file), limit);
+    nlohmann::json doc = nlohmann::json::parse(File::ReadAllText(file, kMaxBytes), limit);
     if (!doc.is_object()) throw Unusable("it is not a JSON object");
     return doc;
 }

@@ -241,6 +241,13 @@ void SqliteObjectStore::Open(const std::filesystem::path& file, const std::vecto
       // opening reports it
     }
   }
+  if (on_disk) {
+    try {
+      engine::File::RequireRegularOrAbsent(file);  // a FIFO or a device would hang or feed it garbage
+    } catch (const engine::IOError& e) {
+      throw CloudError(CloudErrorCode::Unavailable, e.what());
+    }
+  }
   // An empty file opens as an empty database, but a store file only becomes empty by damage
   // (a cut-off copy, a full disk): the accounts it held are gone, which the player must hear.
   std::error_code ec;

@@ -1,5 +1,6 @@
 #include "platform/settings/Settings.h"
 
+#include "engine/FileSystem.h"
 #include "platform/settings/ServiceAddress.h"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace platform::settings {
@@ -17,6 +17,9 @@ namespace platform::settings {
 namespace {
 
 enum class Kind { Text, Int, OptionalText };
+
+// Far above any settings file a person writes; a larger one is not a settings file.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
 nlohmann::json::json_pointer PointerOf(std::string_view dotted) {
   std::string path = "/";
@@ -304,13 +307,15 @@ Settings LoadOrCreate(const std::filesystem::path& file) {
     WriteOwnerOnly(file, defaults.ToJson().dump(2) + "\n");
     return defaults;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsError("cannot read settings file " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  try {
+    text = engine::File::ReadAllText(file, kMaxSettingsBytes);
+  } catch (const engine::IOError& e) {
+    throw SettingsError(std::string("cannot read settings file: ") + e.what());
+  }
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(text.str());
+    json = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     // The parser's message quotes no content, only the position.
     throw SettingsError("settings file " + file.string() + " is not valid JSON (byte " +

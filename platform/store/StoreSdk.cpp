@@ -38,6 +38,9 @@ std::filesystem::path SessionFile() {
   return std::filesystem::path(engine::Application::persistentDataPath()) / "store" / "session.json";
 }
 
+// A session is an id and a token; a file much larger is not one.
+constexpr std::size_t kMaxSessionBytes = 64 * 1024;
+
 struct Session {
   std::string object_id;
   std::string token;  // empty for local accounts
@@ -49,7 +52,7 @@ std::optional<Session> ReadSession() {
   const auto file = SessionFile();
   if (!engine::File::Exists(file)) return std::nullopt;
   try {
-    const auto json = nlohmann::json::parse(engine::File::ReadAllText(file), nullptr, false);
+    const auto json = nlohmann::json::parse(engine::File::ReadAllText(file, kMaxSessionBytes), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
       engine::Debug::LogWarning("store session unreadable (not a JSON object), nobody signed in");
       return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
+#include "engine/testing/BadFiles.h"
 #include "engine/testing/EngineHarness.h"
 
 using namespace engine;
@@ -34,6 +35,34 @@ TEST(Files, WriteIsAtomicAndByteExact) {
     File::Delete(dir / "Save1.txt");
     EXPECT_FALSE(File::Exists(dir / "Save1.txt"));
     EXPECT_THROW(File::ReadAllText(dir / "Save1.txt"), IOError);
+}
+
+TEST(Files, OnlyARegularFileWithinTheCapIsReadAndAnythingElseIsRefusedByName) {
+    engine::testing::EngineHarness h;
+    for (const auto& c : engine::testing::BadFiles()) {
+        SCOPED_TRACE(c.name);
+        const auto file = h.dataPath() / (std::string("bad-") + std::to_string(static_cast<int>(c.kind)) + ".txt");
+        engine::testing::MakeBadFile(c.kind, file, 100);
+        // Something is there, but a folder is no file: the readers that ask first meet the rest.
+        EXPECT_EQ(File::Exists(file), c.kind != engine::testing::BadFile::Folder);
+        try {
+            (void)File::ReadAllText(file, 100);
+            ADD_FAILURE() << "read";
+        } catch (const IOError& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
+    // At the cap, and through a link to a regular file, the text is read whole.
+    const auto full = h.dataPath() / "full.txt";
+    File::WriteAllText(full, std::string(100, 'x'));
+    EXPECT_EQ(File::ReadAllText(full, 100), std::string(100, 'x'));
+    std::filesystem::create_symlink(full, h.dataPath() / "link.txt");
+    EXPECT_EQ(File::ReadAllText(h.dataPath() / "link.txt", 100).size(), 100u);
+    EXPECT_FALSE(File::Exists(h.dataPath() / "missing.txt"));
+    EXPECT_NO_THROW(File::RequireRegularOrAbsent(h.dataPath() / "missing.txt"));
+    EXPECT_NO_THROW(File::RequireRegularOrAbsent(full));
+    EXPECT_THROW(File::RequireRegularOrAbsent(h.dataPath()), IOError);
 }
 
 TEST(Files, LastWriteTimeIsLocalAtTheClockOffset) {

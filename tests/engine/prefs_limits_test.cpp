@@ -8,6 +8,7 @@
 
 #include "engine/FileSystem.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/testing/BadFiles.h"
 #include "engine/testing/EngineHarness.h"
 
 using namespace engine;
@@ -52,6 +53,21 @@ TEST(PrefsLimits, FilesBeyondTheDepthOrSizeAreKeptAsideAndTheStoreStartsEmpty) {
             EXPECT_EQ(File::ReadAllText(h.dataPath() / "prefs.json.damaged-20240301-090000"), c.text);
             EXPECT_LT(std::filesystem::file_size(h.dataPath() / "prefs.json"), 100u);
         }
+    }
+}
+
+TEST(PrefsLimits, WhatIsNoRegularFileIsKeptAsideByNameAndTheStoreStartsEmpty) {
+    using engine::testing::BadFile;
+    for (const auto& c : engine::testing::BadFiles()) {
+        if (c.kind == BadFile::Folder) continue;  // no file at all: the first scene's concern
+        SCOPED_TRACE(c.name);
+        engine::testing::EngineHarness h;
+        engine::testing::MakeBadFile(c.kind, h.dataPath() / "prefs.json", 1u << 20);
+        EXPECT_EQ(PlayerPrefs::GetString("nickname"), "");
+        PlayerPrefs::SetString("nickname", "村长");
+        EXPECT_EQ(File::ReadAllText(h.dataPath() / "prefs.json"), "{\n\t\"nickname\": \"村长\"\n}");
+        EXPECT_EQ(FilesNamed(h.dataPath(), "prefs.json.damaged-"), 1);
+        EXPECT_TRUE(h.log().Contains(LogLevel::Warning, c.why)) << c.name;
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/BadFiles.h"
+
 namespace fs = std::filesystem;
 using namespace platform::cloud;
 
@@ -340,6 +342,23 @@ TEST_F(SqliteStore, AFileThatCannotBeOpenedLeavesTheStoreUnusableAndIsLeftAlone)
   int entries = 0;
   for (const auto& e : fs::directory_iterator(dir_)) entries += e.path() != file_;
   EXPECT_EQ(entries, 0);
+}
+
+TEST_F(SqliteStore, WhatIsNoRegularFileIsRefusedByNameAndLeftAlone) {
+  using engine::testing::BadFile;
+  for (const auto& c : engine::testing::BadFiles()) {
+    if (c.kind == BadFile::OverCap) continue;  // a store has no size cap
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file_);
+    engine::testing::MakeBadFile(c.kind, file_);
+    SqliteObjectStore db(file_, {VersionRecordSeed(35, 35, 35, 10)});
+    EXPECT_FALSE(db.usable());
+    EXPECT_NE(db.problem().find(file_.string()), std::string::npos) << db.problem();
+    EXPECT_NE(db.problem().find(c.why), std::string::npos) << db.problem();
+    EXPECT_EQ(fs::symlink_status(file_).type(), c.kind == BadFile::LinkToDevZero ? fs::file_type::symlink
+                                                  : c.kind == BadFile::Fifo         ? fs::file_type::fifo
+                                                                                     : fs::file_type::directory);
+  }
 }
 
 TEST_F(SqliteStore, TheStoreFilesAreForTheirOwnerOnly) {

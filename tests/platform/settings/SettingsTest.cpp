@@ -1,5 +1,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/settings/ServiceAddress.h"
+#include "engine/testing/BadFiles.h"
 
 #include <sys/stat.h>
 
@@ -115,6 +116,23 @@ TEST_F(SettingsFile, BadFilesAreReportedAndNeverOverwritten) {
       EXPECT_EQ(std::string(e.what()).find("12345"), std::string::npos) << "value echoed: " << e.what();
     }
     EXPECT_EQ(Read(file), c.text);
+  }
+}
+
+TEST_F(SettingsFile, WhatIsNoRegularFileIsRefusedByNameAtOnce) {
+  for (const auto& c : engine::testing::BadFiles()) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = dir_ / (std::to_string(static_cast<int>(c.kind)) + ".json");
+    engine::testing::MakeBadFile(c.kind, file, 1u << 20);
+    try {
+      LoadOrCreate(file);
+      ADD_FAILURE() << "no error";
+    } catch (const SettingsError& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot read settings file"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file)) && fs::file_size(file) < (1u << 20));  // not replaced
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
+#include "engine/testing/BadFiles.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/testing/UiDriver.h"
@@ -157,6 +158,26 @@ TEST_F(StoreSdkTest, TheAccountIsRememberedAcrossRunsAndReusedByNickname) {
   EXPECT_EQ(SignIn("玩家甲").ObjectId(), first.ObjectId());
   EXPECT_NE(SignIn("玩家乙").ObjectId(), first.ObjectId());
   EXPECT_EQ(cloud_->All(cloud::kUserClass).size(), 2u);
+}
+
+TEST_F(StoreSdkTest, ASessionFileThatIsNoRegularFileIsSaidByNameAndNobodyIsSignedIn) {
+  using engine::testing::BadFile;
+  const auto file = harness_.dataPath() / "store" / "session.json";
+  for (const auto& c : engine::testing::BadFiles()) {
+    if (c.kind == BadFile::Folder) continue;  // no file at all: the first scene's concern
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file);
+    engine::testing::MakeBadFile(c.kind, file, 64 * 1024);
+    harness_.log().Clear();
+    Start();
+    Task<std::optional<StoreAccount>> current = StoreSdk::GetCurrentUser();
+    EXPECT_FALSE(Await(current).has_value());
+    EXPECT_TRUE(harness_.log().Contains(engine::LogLevel::Warning, c.why));
+    EXPECT_TRUE(harness_.log().Contains(engine::LogLevel::Warning, file.string()));
+    // Signing in again writes a session of its own in its place.
+    const StoreAccount account = SignIn("玩家甲");
+    EXPECT_NE(engine::File::ReadAllText(file).find(account.ObjectId()), std::string::npos);
+  }
 }
 
 TEST_F(StoreSdkTest, TheProfileIsJsonWithoutSecrets) {
