@@ -57,7 +57,7 @@ void T2Controller::UpdateResSpeed() {
             BuildData* b = save.Build(r.ID);
             if (!b || !IsResource(b->HumLev, villagers.size()) || !IsResource(r.ID, builds.size())) continue;
             const int ability = villagers[b->HumLev].Ability;
-            const int w = b->HumNum * ability;
+            const std::int64_t w = std::int64_t{b->HumNum} * ability;
             const float c = builds[r.ID].BaseWorkAmount * static_cast<float>(b->Area);
             // No land means no capacity: the share is 0 rather than 0/0, and nothing is made.
             b->Busy = c == 0 ? 0.0f : static_cast<float>(w) / c;

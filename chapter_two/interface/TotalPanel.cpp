@@ -45,7 +45,7 @@ void T2UIManager::ShowTotalPanelText() {
     const std::string& owner = s.用户名 && !s.用户名->empty() ? *s.用户名 : platform::store::SignedInAccount().用户名;
     std::string text = Format("【{0}的村庄】\n", owner);
     text += Format("领土：{0}\n   空地：{1}\n   建筑：{2}\n   其他：{3}\n", s.Area[0], s.Area[1], s.Area[2],
-                   s.Area[0] - s.Area[1] - s.Area[2]);
+                   std::int64_t{s.Area[0]} - s.Area[1] - s.Area[2]);
     text += Format("效率：{0:P0}\n   住房：{1:P1}\n   道路：{2:P1}\n   生产：{3:P1}\n", c.ResTimes, c.ShowRate1(),
                    c.ShowRate2(), c.ShowRate3());
     text += Format("当前经验：{0}\n", PrintNum::ToInt(s.VillagerExp[0]));

@@ -81,7 +81,7 @@ void Main::GrowStores() {
         if (share >= percent && b.Max * plus <= s.totalArea) {
             b.OverAmount -= b.Max * percent;
             b.Max *= plus;
-            b.Level += 1;
+            b.Level = SaturateToInt(b.Level + 1LL);
         }
     }
 }
@@ -90,19 +90,19 @@ void Main::CalcTime() {
     if (!gaming) return;
     SingleSave& s = *SingleSave::Instance;
     if (s.onlineTime < INT32_MAX) s.onlineTime += 1;
-    s.hour += 1;
+    s.hour = SaturateToInt(s.hour + 1LL);
     if (s.hour >= 24) {
         s.hour = 0;
-        s.day += 1;
+        s.day = SaturateToInt(s.day + 1LL);
         TimerDay();
     }
     if (s.day >= 31) {
         s.day = 1;
-        s.mon += 1;
+        s.mon = SaturateToInt(s.mon + 1LL);
     }
     if (s.mon >= 13) {
         s.mon = 1;
-        s.year += 1;
+        s.year = SaturateToInt(s.year + 1LL);
         TimerYear();
     }
 }
@@ -120,7 +120,7 @@ void Main::TimerDay() {
 
 void Main::TimerYear() {
     SingleSave& s = *SingleSave::Instance;
-    s.humComingBase = s.year > 10 ? 20.0f : 20.0f - 1.5f * static_cast<float>(11 - s.year);
+    s.humComingBase = s.year > 10 ? 20.0f : 20.0f - 1.5f * static_cast<float>(11 - static_cast<long long>(s.year));
 }
 
 }  // namespace tindrel1

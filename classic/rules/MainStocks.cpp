@@ -52,7 +52,7 @@ void Main::AddRes() {
     s.humComingCount += 1;
     if (s.humComingCount >= s.humComingCountMax) {
         s.humComingCount -= s.humComingCountMax;
-        const int n = s.upgrade4.Level + 1;
+        const int n = SaturateToInt(s.upgrade4.Level + 1LL);
         if (TakeInDrifters(n)) PostTimed("{0:T} 村里收留了{1}位流民，人口增加了", n);
     }
     s.offlineTime = SaturateToInt(static_cast<long long>(s.population) * 100);
@@ -66,8 +66,8 @@ bool Main::TakeInDrifters(int n) {
         s.build0.Amount -= n;  // no room in the first house: nobody comes
         return false;
     }
-    s.hum0.Idle += n;
-    s.hum0.Sum += n;
+    s.hum0.Idle = SaturateToInt(s.hum0.Idle + static_cast<long long>(n));
+    s.hum0.Sum = SaturateToInt(s.hum0.Sum + static_cast<long long>(n));
     s.population = s.PeopleSum();
     return true;
 }

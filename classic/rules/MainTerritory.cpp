@@ -11,14 +11,15 @@ namespace tindrel1 {
 void Main::CalcTotalArea() {
     SingleSave& s = *SingleSave::Instance;
     const BuildData* camps[4] = {&s.build80, &s.build81, &s.build82, &s.build83};
-    // In 64 bits: a high conquest level must not wrap the territory round to a negative size.
-    long long area = 1000;
+    // In 128 bits, exact for any 32-bit levels and camps: a high conquest level must not wrap the
+    // territory round to a negative size.
+    __int128 area = 1000;
     for (int k = 0; k < 4; ++k) {
-        const long long L = s.Fight(k)->Level;
-        const long long q = platform::format::TruncateToInt32(camps[k]->Amount / 100.0);
+        const __int128 L = s.Fight(k)->Level;
+        const __int128 q = platform::format::TruncateToInt32(camps[k]->Amount / 100.0);
         area += L * ((k + 1) * q + 10 * (k + 1)) * (L - 1) / 2;
     }
-    const long long L4 = s.fight4.Level;
+    const __int128 L4 = s.fight4.Level;
     area += L4 * (L4 - 1) * 20 / 2;
     s.totalArea = SaturateToInt(area);
 }

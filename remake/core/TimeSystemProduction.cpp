@@ -30,9 +30,9 @@ void TimeSystem::ResGet() {
         item.ResGet = house.WorkAmount * item.Worker / item.WorkAmount;
     }
     auto M = [&](int k) { return save.Machines.at(k).Worker; };
-    b.at(1).ResGet += static_cast<double>(M(1) * 200) / 24;
-    b.at(2).ResGet += static_cast<double>(M(2) * 200) / 24;
-    b.at(15).ResGet += static_cast<double>(M(3) * 20) / 24;
+    b.at(1).ResGet += M(1) * 200.0 / 24;
+    b.at(2).ResGet += M(2) * 200.0 / 24;
+    b.at(15).ResGet += M(3) * 20.0 / 24;
 }
 
 void TimeSystem::ResLose() {
@@ -64,11 +64,11 @@ void TimeSystem::ResLose() {
     lose(15) += WA(18) * W(20) / WA(15) * 40 * 3 / 240;
     lose(15) += WA(18) * W(21) / WA(15) * 40 * 6 / 2400;
     lose(15) += WA(18) * W(23) / WA(15) * 40 * 10 / 1000;
-    lose(15) += static_cast<double>((M(1) + M(2)) * 12) / 24;
+    lose(15) += (static_cast<double>(M(1)) + M(2)) * 12 / 24;
     lose(20) += WA(18) * W(21) / WA(20) * 240 * 9 / 2400;
-    lose(20) += static_cast<double>(M(0) + M(1) + M(2) + M(3)) / 24;
+    lose(20) += (static_cast<double>(M(0)) + M(1) + M(2) + M(3)) / 24;
     lose(22) += WA(18) * W(23) / WA(22) * 600 / 1000;
-    lose(23) += static_cast<double>((M(0) + M(3)) * 2) / 24;
+    lose(23) += (static_cast<double>(M(0)) + M(3)) * 2 / 24;
 }
 
 double TimeSystem::RestRoomBonus(int level) {
@@ -97,7 +97,7 @@ void TimeSystem::ResResult() {
     const double tools = economy::ToolsAndClothesOn() ? economy::UpgradeValue(save, 3) : 1;
     const double rest = RestRoomBonus(b.at(19).Level);
     int deviceWorkers = 0;
-    for (const MachineItem& m : save.Machines) deviceWorkers += m.Worker;
+    for (const MachineItem& m : save.Machines) deviceWorkers = SaturatingAdd(deviceWorkers, m.Worker);
     const double device = CalcMachineAdd(deviceWorkers);
     const double xiaolv = (device + 1) * (rest * (tools * save.ResX));
     economy::SetEfficiency(xiaolv);
@@ -126,12 +126,12 @@ void TimeSystem::AddRes(int times) {
         rate = reclaimers * 0.1 * economy::Efficiency();
         save.AddingArea += rate / 24 * times;
     }
-    const int step = platform::format::TruncateToInt32(rate) / 10 * 1000 + 1000;
+    const std::int64_t step = std::int64_t{platform::format::TruncateToInt32(rate)} / 10 * 1000 + 1000;
     if (save.AddingArea >= step) {
         save.AddingArea -= step;
         save.AddedArea += step;
         save.RestArea += step;
-        save.TotalArea += step;
+        save.TotalArea = SaturatingAdd(save.TotalArea, step);
         economy::WriteLogLine(*this, "填海造陆进度+1，领土增加" + std::to_string(step));
     }
 }

@@ -45,7 +45,7 @@ std::string LockedOrPopulationText(const MySave& save, int k) {
     if (b.Type != 0) return {};
     if (k == 0)
         return Format("{0}：{1}/{2}人\n{3}：空闲{4}人【{5}】", b.Name, b.Amount, b.Max, b.ResName, b.Worker,
-                      save.VillagerCome.MaxCount - save.VillagerCome.CurrentCount);
+                      std::int64_t{save.VillagerCome.MaxCount} - save.VillagerCome.CurrentCount);
     return Format("{0}：{1}/{2}人\n{3}：空闲{4}人", b.Name, b.Amount, b.Max, b.ResName, b.Worker);
 }
 

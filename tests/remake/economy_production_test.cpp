@@ -276,5 +276,20 @@ TEST_F(Production, ReclamationStepSizeGrowsWithTheRate) {
     }
 }
 
+TEST_F(Production, OperatorsBeyondAnyGameAddUpWithoutWrappingRound) {
+    EmptyVillage();
+    MySave& s = w.save();
+    for (MachineItem& m : s.Machines) m.Worker = INT32_MAX;
+    s.AddingArea = 1e300;
+    s.TotalArea = INT32_MAX - 5;
+    w.time().RunTime(1);
+    // Every device at work: the bonus of 401 and more; the outputs as the whole numbers make them.
+    EXPECT_DOUBLE_EQ(AchievePanelController::xiaolv, 3.0);
+    EXPECT_EQ(w.b(1).ResGet, INT32_MAX * 200.0 / 24);
+    EXPECT_EQ(w.b(20).ResLose, 4.0 * INT32_MAX / 24);
+    EXPECT_EQ(s.TotalArea, INT32_MAX);
+    EXPECT_GT(s.AddedArea, 2e9);
+}
+
 }  // namespace
 }  // namespace Tindrel1EX::testing

@@ -39,6 +39,29 @@ TEST_F(Territory, AHugeConquestLevelSaturatesInsteadOfWrapping) {
     EXPECT_EQ(save().totalArea, INT32_MAX);
 }
 
+TEST_F(Territory, LevelsAndCampsAtTheEndsOfTheirRangesSaturateBothWays) {
+    struct Case {
+        int level;
+        double camp;
+        int total;
+    };
+    // Products of three such values pass 64 bits; only the sign of the exact sum decides.
+    for (Case c : {Case{INT32_MAX, 1e300, INT32_MAX}, Case{INT32_MIN, 1e300, INT32_MAX},
+                   Case{INT32_MAX, -1e300, INT32_MIN}, Case{INT32_MIN, -1e300, INT32_MIN}}) {
+        for (int k = 0; k < 4; ++k) {
+            save().Fight(k)->Level = c.level;
+            save().Build(80 + k)->Amount = c.camp;
+        }
+        save().fight4.Level = 0;
+        main().CalcTotalArea();
+        EXPECT_EQ(save().totalArea, c.total) << c.level << " " << c.camp;
+    }
+    for (int k = 0; k < 4; ++k) save().Fight(k)->Level = 0;
+    save().fight4.Level = INT32_MIN;  // times one less: a positive product past 64 bits
+    main().CalcTotalArea();
+    EXPECT_EQ(save().totalArea, INT32_MAX);
+}
+
 TEST_F(Territory, StartUpRecomputesIt) {
     LeaveScene();
     WriteSaveAgo(1, [](SingleSave& s) {
