@@ -16,6 +16,13 @@
 
 namespace engine::ui {
 
+std::string PageText(const std::string& text) {
+    if (text.size() <= kMaxPageTextBytes) return text;
+    std::size_t end = kMaxPageTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // not inside a character
+    return text.substr(0, end) + "…";
+}
+
 namespace {
 
 std::uint8_t Channel(float v) {
@@ -134,7 +141,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
     }
     if (text) {
         n.hasText = true;
-        n.text = text->text();
+        n.text = PageText(text->text());
         n.rich = text->supportRichText;
         n.fontSize = static_cast<float>(text->fontSize);
         n.textColor = ToRgba(text->color);
@@ -183,7 +190,7 @@ void UiPublisher::Visit(GameObject& o, std::uint32_t parent, const Rect& pr, std
         n.interactable = input->interactable;
         n.password = input->contentType == InputField::ContentType::Password;
         n.hasText = !n.password;
-        n.text = n.password ? std::string() : input->text();
+        n.text = n.password ? std::string() : PageText(input->text());
         n.rich = false;
         n.fontSize = static_cast<float>(input->fontSize);
         n.placeholder = input->placeholder;

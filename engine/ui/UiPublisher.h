@@ -15,6 +15,9 @@
 // - Apply() runs one input on the control of the node it names, through the control's player
 //   operations: nothing happens when the object is gone, inactive or not interactable. A toggle
 //   input names the value the page wants; it does nothing when the toggle already has it.
+// - A label or an input field carries at most kMaxPageTextBytes of its text to the page, cut at a
+//   character and marked with "…": a name or a value of absurd size from an edited file is never
+//   copied and sent whole with every change. The control itself keeps its whole text.
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +46,10 @@ struct UiInput {
     float value = 0;       // Slider
     std::string text;      // Text, Submit (the text at the moment of submitting)
 };
+
+inline constexpr std::size_t kMaxPageTextBytes = 64 * 1024;
+// The text as the page gets it (see kMaxPageTextBytes).
+std::string PageText(const std::string& text);
 
 class UiPublisher {
 public:

@@ -62,6 +62,30 @@ TEST_F(PublisherTest, PublishesActiveObjectsWithTheirKindsAndStates) {
     EXPECT_EQ(n.at("Canvas/Input").placeholder, "名字");
 }
 
+TEST_F(PublisherTest, AHugeTextReachesThePageCutAtACharacterWhileTheControlKeepsItWhole) {
+    auto& label = s.Get<Text>("Canvas/Button/Text");
+    const std::string huge = std::string(kMaxPageTextBytes - 1, 'x') + "名字";  // the cut falls inside "名"
+    struct Case {
+        std::string text;
+        std::string page;
+    } cases[] = {
+        {"按钮", "按钮"},
+        {std::string(kMaxPageTextBytes, 'x'), std::string(kMaxPageTextBytes, 'x')},
+        {huge, std::string(kMaxPageTextBytes - 1, 'x') + "…"},
+        {std::string(10 * kMaxPageTextBytes, 'y'), std::string(kMaxPageTextBytes, 'y') + "…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        label.SetText(c.text);
+        EXPECT_EQ(Nodes().at("Canvas/Button/Text").text, c.page);
+        EXPECT_EQ(label.text(), c.text);
+    }
+    auto& input = s.Get<InputField>("Canvas/Input");
+    input.characterLimit = 0;  // no limit of its own
+    input.SetText(std::string(2 * kMaxPageTextBytes, 'z'));
+    EXPECT_EQ(Nodes().at("Canvas/Input").text, std::string(kMaxPageTextBytes, 'z') + "…");
+}
+
 TEST_F(PublisherTest, IdsStayWithTheirObjectsAndAChangeMakesASmallDiff) {
     std::uint64_t r1 = publisher.Publish();
     auto before = Nodes();
