@@ -85,15 +85,16 @@ std::vector<std::string> CloudObject::Keys() const {
 std::string CloudObject::ToText() const {
   nlohmann::json values = nlohmann::json::object();
   for (const auto& [k, v] : state_->record.values) {
+    nlohmann::json& slot = values[k];  // a lambda may not name a structured binding before clang 16
     std::visit(
         [&](const auto& x) {
           using X = std::decay_t<decltype(x)>;
           if constexpr (std::is_same_v<X, std::monostate>) {
-            values[k] = nullptr;
+            slot = nullptr;
           } else if constexpr (std::is_same_v<X, engine::DateTime>) {
-            values[k] = DateToText(x);
+            slot = DateToText(x);
           } else {
-            values[k] = x;
+            slot = x;
           }
         },
         v);

@@ -28,42 +28,11 @@
 #include "platform/panels/UIKit.h"
 #include "remake/panels/PanelViews.h"
 #include "remake/panels/SetPanelController.h"
+#include "remake_statics.h"
 
 namespace remake_test {
 
 using namespace Tindrel1EX;
-
-// The game controller's statics at their first values, as at a program start.
-inline void ResetGameControllerStatics() {
-    GameController::CRCCheck = false;
-    GameController::SaveCheck = true;
-    GameController::pop = 0;
-    GameController::result1Load = false;
-    GameController::cloudSave = false;
-    GameController::TapLinked = false;
-    GameController::NewVersion = 0;
-    GameController::LowVersion = 0;
-    GameController::PaihangNums = 3;
-    GameController::result1.clear();
-    GameController::LCData0.reset();
-}
-
-inline void ResetRemakeStatics() {
-    ::Tindrel1EX::Tindrel1EX::DestroyForTests();
-    platform::panels::UIKit::ResetForTests();
-    MySave::Instance.reset();
-    MySave::ClearAcceptedCheckText();
-    ResetGameControllerStatics();
-    GameModel::AddNum = 1;
-    BuildPanelController::mBuildTimer = 0;
-    GameModel::mClickTime = 1;
-    GameModel::ToggleT0 = false;
-    GameModel::ToggleT00 = false;
-    GameModel::ToggleT2 = false;
-    GameModel::ToggleT3 = false;
-    GameModel::ToggleT4 = false;
-    GameModel::xiaolv = 1.0;
-}
 
 inline engine::testing::EngineHarness::Options HarnessAt(engine::DateTime start) {
     engine::testing::EngineHarness::Options o;

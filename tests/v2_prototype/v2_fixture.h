@@ -26,24 +26,11 @@
 #include "v2_prototype/V2Components.h"
 #include "v2_prototype/V2Global.h"
 #include "v2_prototype/V2Save.h"
+#include "v2_statics.h"
 
 namespace v2_test {
 
 using namespace TindrelV2;
-
-inline void ResetV2Statics() {
-    V2Global::DestroyForTests();
-    platform::panels::UIKit::ResetForTests();
-    V2Save::Instance.reset();
-    V2Save::ClearAcceptedCheckText();
-    GameController::CRCCheck = false;
-    GameController::TimeCheck = true;
-    AreaPanelController::AreaButtons.clear();
-    AreaPanelController::DetailButtons.clear();
-    platform::store::SignedInAccount().用户ID.clear();
-    platform::store::SignedInAccount().用户名.clear();
-    platform::settings::SetCurrent(platform::settings::Settings{});
-}
 
 inline std::string ReadText(const std::filesystem::path& p) { return engine::File::ReadAllText(p); }
 

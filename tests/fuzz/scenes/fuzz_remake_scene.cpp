@@ -1,0 +1,30 @@
+// The remake's real scene on a fuzzed save. A text that reads as a record is written with its
+// checksum, so the load check and the rules meet every value a record can hold; any other text
+// is written as it is, for the damaged-file paths. Then three seconds of play.
+#include "engine/Clock.h"
+#include "engine/Task.h"
+#include "remake/core/TimeSystem.h"
+#include "remake_statics.h"
+#include "scenes/FuzzScene.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace Tindrel1EX;
+    const std::string_view text = fuzz::Bytes(data, size);
+    remake_test::ResetRemakeStatics();
+    {
+        fuzz::Program program;
+        // No run reaches the network: the network time agrees with the device clock.
+        TimeSystem::SetNetTimeSource([]() -> engine::Task<engine::DateTime> { co_return engine::Clock::Current().Now(); });
+        MySave record;
+        if (fuzz::ReadRecord(record, text)) {
+            record.crc = MySave::ComputeCrc(record);
+            fuzz::PutFile(MySave::SavePath(), MySave::Serialize(record));
+        } else {
+            fuzz::PutFile(MySave::SavePath(), text);
+        }
+        program.Play("Tindrel1EX", 3);
+    }
+    remake_test::ResetRemakeStatics();
+    TimeSystem::SetNetTimeSource(nullptr);
+    return 0;
+}

@@ -1,0 +1,23 @@
+// The V2 prototype's real scene on a fuzzed save: a text that reads as a record is written with
+// its checksum, any other as it is; then three seconds of its clock.
+#include "scenes/FuzzScene.h"
+#include "v2_statics.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace TindrelV2;
+    const std::string_view text = fuzz::Bytes(data, size);
+    v2_test::ResetV2Statics();
+    {
+        fuzz::Program program;
+        V2Save record;
+        if (fuzz::ReadRecord(record, text)) {
+            record.crc = V2Save::ComputeCrc(record);
+            fuzz::PutFile(V2Save::SavePath(), V2Save::Serialize(record));
+        } else {
+            fuzz::PutFile(V2Save::SavePath(), text);
+        }
+        program.Play("TindrelV2", 3);
+    }
+    v2_test::ResetV2Statics();
+    return 0;
+}
