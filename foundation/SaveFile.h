@@ -36,7 +36,7 @@ public:
 
     const std::string& Folder() const { return folder_; }
     const std::string& Path() const { return path_; }
-    // A regular file is there.
+    // Something other than a folder is there (what is no regular file then reads as unreadable).
     bool Exists() const;
 
     struct [[nodiscard]] Text {

@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
+#include "engine/testing/BadFiles.h"
 #include "engine/testing/EngineHarness.h"
 #include "foundation/Pallurmono.h"
 #include "foundation/SaveChecksum.h"
@@ -117,6 +118,23 @@ TEST_F(SaveFileTest, AnUnreadableFileIsToldApart) {
     const foundation::LoadedSave<Tiny> loaded = foundation::LoadSave<Tiny>(file);
     EXPECT_EQ(loaded.kind, foundation::LoadedSave<Tiny>::Kind::Unreadable);
     EXPECT_FALSE(loaded.error.empty());
+}
+
+TEST_F(SaveFileTest, WhatIsNoRegularFileWithinTheCapIsUnreadableByNameAndAFolderIsNoSave) {
+    using engine::testing::BadFile;
+    for (const auto& c : engine::testing::BadFiles()) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file.Path());
+        engine::testing::MakeBadFile(c.kind, file.Path(), engine::File::kMaxReadBytes);
+        const foundation::LoadedSave<Tiny> loaded = foundation::LoadSave<Tiny>(file);
+        if (c.kind == BadFile::Folder) {
+            EXPECT_EQ(loaded.kind, foundation::LoadedSave<Tiny>::Kind::Missing);
+            continue;
+        }
+        EXPECT_EQ(loaded.kind, foundation::LoadedSave<Tiny>::Kind::Unreadable);
+        EXPECT_NE(loaded.error.find(file.Path()), std::string::npos) << loaded.error;
+        EXPECT_NE(loaded.error.find(c.why), std::string::npos) << loaded.error;
+    }
 }
 
 TEST_F(SaveFileTest, KeepingAsideTakesANameNoFileOrLinkHas) {

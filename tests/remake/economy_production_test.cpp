@@ -284,7 +284,7 @@ TEST_F(Production, OperatorsBeyondAnyGameAddUpWithoutWrappingRound) {
     s.TotalArea = INT32_MAX - 5;
     w.time().RunTime(1);
     // Every device at work: the bonus of 401 and more; the outputs as the whole numbers make them.
-    EXPECT_DOUBLE_EQ(AchievePanelController::xiaolv, 3.0);
+    EXPECT_DOUBLE_EQ(GameModel::xiaolv, 3.0);
     EXPECT_EQ(w.b(1).ResGet, INT32_MAX * 200.0 / 24);
     EXPECT_EQ(w.b(20).ResLose, 4.0 * INT32_MAX / 24);
     EXPECT_EQ(s.TotalArea, INT32_MAX);
