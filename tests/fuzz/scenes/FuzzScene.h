@@ -20,6 +20,21 @@ inline void PutFile(const std::filesystem::path& file, std::string_view text) {
     engine::File::WriteAllText(file, std::string(text));
 }
 
+// A record written with its own checksum, as the game writes it.
+template <class Record>
+std::string Checked(Record record) {
+    record.crc = Record::ComputeCrc(record);
+    return Record::Serialize(record);
+}
+
+// The save as the scene finds it: a text that reads as a Record is written with its checksum, so
+// the load check passes it on to the rules with its values; any other text is written as it is.
+template <class Record>
+void PutSave(const std::filesystem::path& file, std::string_view text) {
+    Record record;
+    PutFile(file, ReadRecord(record, text) ? Checked(record) : std::string(text));
+}
+
 class Program {
 public:
     Program() { tindrel::app::RegisterAllComponents(); }

@@ -9,19 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Tindrel1EX;
-    const std::string_view text = fuzz::Bytes(data, size);
     remake_test::ResetRemakeStatics();
     {
         fuzz::Program program;
         // No run reaches the network: the network time agrees with the device clock.
         TimeSystem::SetNetTimeSource([]() -> engine::Task<engine::DateTime> { co_return engine::Clock::Current().Now(); });
-        MySave record;
-        if (fuzz::ReadRecord(record, text)) {
-            record.crc = MySave::ComputeCrc(record);
-            fuzz::PutFile(MySave::SavePath(), MySave::Serialize(record));
-        } else {
-            fuzz::PutFile(MySave::SavePath(), text);
-        }
+        fuzz::PutSave<MySave>(MySave::SavePath(), fuzz::Bytes(data, size));
         program.Play("Tindrel1EX", 3);
     }
     remake_test::ResetRemakeStatics();

@@ -14,21 +14,15 @@ namespace {
 
 using namespace tindrel2;
 
-template <class Record>
-std::string Checked(Record record) {
-    record.crc = Record::ComputeCrc(record);
-    return Record::Serialize(record);
-}
-
 // The text in the layout its version names, with its checksum; the text as it is otherwise.
 std::string SaveText(std::string_view text) {
     T2Save current;
     if (!fuzz::ReadRecord(current, text)) return std::string(text);
-    if (current.version == T2Save::kVersion) return Checked(current);
+    if (current.version == T2Save::kVersion) return fuzz::Checked(current);
     std::string old(text);
     const auto asLayout = [&]<int N>(std::integral_constant<int, N>) {
         T2OldSave<N> record;
-        if (current.version == N && fuzz::ReadRecord(record, text)) old = Checked(record);
+        if (current.version == N && fuzz::ReadRecord(record, text)) old = fuzz::Checked(record);
     };
     [&]<int... N>(std::integer_sequence<int, N...>) {
         (asLayout(std::integral_constant<int, N + 1>{}), ...);

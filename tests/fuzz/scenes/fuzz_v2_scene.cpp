@@ -5,17 +5,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace TindrelV2;
-    const std::string_view text = fuzz::Bytes(data, size);
     v2_test::ResetV2Statics();
     {
         fuzz::Program program;
-        V2Save record;
-        if (fuzz::ReadRecord(record, text)) {
-            record.crc = V2Save::ComputeCrc(record);
-            fuzz::PutFile(V2Save::SavePath(), V2Save::Serialize(record));
-        } else {
-            fuzz::PutFile(V2Save::SavePath(), text);
-        }
+        fuzz::PutSave<V2Save>(V2Save::SavePath(), fuzz::Bytes(data, size));
         program.Play("TindrelV2", 3);
     }
     v2_test::ResetV2Statics();
