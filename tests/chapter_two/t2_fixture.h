@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,13 +44,14 @@ protected:
         ResetChapterTwoStatics();
     }
 
-    // A fresh program at `start`: new engine, empty data folder.
-    void Boot(engine::DateTime start, const std::filesystem::path& assets = {}) {
+    // A fresh program at `start`: new engine, empty data folder, random source seeded with `seed`.
+    void Boot(engine::DateTime start, const std::filesystem::path& assets = {}, std::uint64_t seed = 12345) {
         harness_.reset();
         ResetChapterTwoStatics();
         engine::testing::EngineHarness::Options o;
         o.start = start;
         o.assetsRoot = assets;
+        o.randomSeed = seed;
         harness_ = std::make_unique<engine::testing::EngineHarness>(o);
         engine::ui::RegisterUiComponents();
         RegisterChapterTwoComponents();

@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"UpgradeJson", "\"Lv\": 2, \"LvMax\": 5, \"Data\": 6,", "\"Lv\": 2, \"LvMax\": 5, \"Data\": 0,",
                "数据表UpgradeJson第1行：升级1的晋升比例Data为0"},
         Broken{"UpgradeJson", "\"Data\": 100,", "\"Data\": 0,", "数据表UpgradeJson第10行：升级3的仓储Data为0"},
-        Broken{"UpgradeJson", "\"Data\": 10, \"CostText\": \"清水/粮食\"", "\"Data\": -20, \"CostText\": \"清水/粮食\"",
+        Broken{"UpgradeJson", "\"Data\": 20, \"CostText\": \"清水/粮食\"", "\"Data\": -20, \"CostText\": \"清水/粮食\"",
                "数据表UpgradeJson第22行：升级5的折扣Data为-20，招募价格的除数为0"},
         Broken{"ResJson", "[\n", "[\n  {\"Name\": \"x\"", "数据表ResJson无法读取："}));
 
