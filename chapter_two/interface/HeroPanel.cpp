@@ -1,5 +1,5 @@
 // The adventure group: the camp with its hero rows (open from a total productivity of 500), the
-// grassland panel, and the fight panel that a hero row opens.
+// grassland panel, and the fight panel that a hero row opens and its close button hides.
 
 #include "chapter_two/core/T2Controller.h"
 #include "chapter_two/core/T2Save.h"
@@ -21,6 +21,7 @@ void T2UIManager::AwakeHeroPanel() {
     HeroPanel = &ChildAt(*root, "HeroPanel");
     FightPanel1 = &ChildAt(*root, "FightPanel1");
     FightPanel = &ChildAt(*root, "FightPanel");
+    ComponentAt<engine::ui::Button>(*FightPanel, "Close").onClick.AddListener([this] { CloseFight(); });
     MakeRows(ChildAt(*root, "HeroPanel/Viewport/Content"), "Prefabs/Hero", "Hero", 1, kHeroRows, "HeroData", true,
              [this](int i) { ClickHeroButton(i); });
 }
@@ -47,6 +48,12 @@ void T2UIManager::StartFight() {
     FightPanel->SetActive(true);
     FightPanelon = true;
     T2FightManager::UpdateText();
+}
+
+void T2UIManager::CloseFight() {
+    FightPanel->SetActive(false);
+    FightPanelon = false;
+    if (auto* fight = gameObject().GetComponent<T2FightManager>()) fight->StopFight();
 }
 
 }  // namespace tindrel2

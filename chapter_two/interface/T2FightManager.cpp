@@ -44,6 +44,13 @@ void T2FightManager::FixedUpdate() {
     SetBar("Enemy/TT/Slider", static_cast<float>(speed_enemy), static_cast<float>(time_enemy));
 }
 
+void T2FightManager::StopFight() {
+    time_hero = 0;
+    time_enemy = 0;
+    SetBar("Hero/TT/Slider", herospeed, 0);
+    SetBar("Enemy/TT/Slider", static_cast<float>(speed_enemy), 0);
+}
+
 void T2FightManager::HeroATK() {
     if (heroATK > enemyDEF) enemyHP -= heroATK - enemyDEF;
 }

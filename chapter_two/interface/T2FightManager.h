@@ -7,7 +7,8 @@
 //   redraws. Both turn bars follow their counters.
 // - UpdateText() draws both sides' hit and magic points as bars and as "HP/HPMax" whole numbers.
 // - The statistics are statics that outlive the scene; nothing in the game sets the hero's, so a
-//   fight never gets past its first drawing. The counters start at 0 with each scene.
+//   fight never gets past its first drawing. The counters start at 0 with each scene and again
+//   when the fight panel is closed (StopFight), so the next fight starts its turns afresh.
 
 #include "engine/Component.h"
 
@@ -31,6 +32,8 @@ public:
     void FixedUpdate() override;
     void HeroATK();
     static void UpdateText();
+    // Both turn counters back to 0 and their bars with them (the fight panel was closed).
+    void StopFight();
 
     // The statistics as they are at program start (tests).
     static void ResetForTests();

@@ -112,6 +112,8 @@ public:
     // Camp and fight.
     void ClickHeroButton(int num);
     void StartFight();
+    // The fight panel's close button: hides it and stops the fight's turn counters.
+    void CloseFight();
 
     // Build box (building rows, area page, worker page).
     void ShowBuildBox(int num);

@@ -89,5 +89,59 @@ TEST_F(Adventure, TheHeroStrikesEveryTurnLengthPlusOneSteps) {
     EXPECT_EQ(T2FightManager::enemyHP, 44);
 }
 
+TEST_F(Adventure, TheCloseButtonEndsTheFightAndGivesTheVillageBack) {
+    Ability(500);
+    Press("BottomPanel2/B1Panel/B1Button[0]");
+    Press("HeroPanel/Viewport/Content/Hero1/HeroData");
+    T2FightManager::heroHP = T2FightManager::heroHPMax = 10;
+    T2FightManager::herospeed = 3;
+    T2FightManager::heroATK = 5;
+    StepFixed(6);  // one strike, two steps into the next turn
+    EXPECT_EQ(T2FightManager::enemyHP, 47);
+    EXPECT_EQ(harness.Get<engine::ui::Slider>(kMain + "FightPanel/Hero/TT/Slider").value(), 2);
+    const int clicks = save().clicktime;
+
+    Press("FightPanel/Close");
+    EXPECT_FALSE(Visible("FightPanel"));
+    EXPECT_FALSE(T2UIStatics::FightPanelon);
+    EXPECT_EQ(harness.Get<engine::ui::Slider>(kMain + "FightPanel/Hero/TT/Slider").value(), 0);
+    EXPECT_EQ(harness.Get<engine::ui::Slider>(kMain + "FightPanel/Enemy/TT/Slider").value(), 0);
+    EXPECT_EQ(save().clicktime, clicks);
+    StepFixed(40);
+    EXPECT_EQ(T2FightManager::enemyHP, 47);
+
+    // A fight opened again starts its turns afresh.
+    Press("HeroPanel/Viewport/Content/Hero2/HeroData");
+    StepFixed(3);
+    EXPECT_EQ(T2FightManager::enemyHP, 47);
+    StepFixed(1);
+    EXPECT_EQ(T2FightManager::enemyHP, 44);
+    Press("FightPanel/Close");
+
+    // The village is reachable again: the building tab and a building's box.
+    ui.SetToggle(kMain + "BottomPanel/Toggle0", true);
+    Press("BottomPanel2/B0Panel/B0Button[1]");
+    EXPECT_TRUE(Visible("BuildPanel"));
+    Press("BuildPanel/Viewport/Content/Build3");
+    EXPECT_TRUE(Visible("BuildBox"));
+}
+
+TEST_F(Adventure, AFightLeftOpenLiesUnderTheVillagePanels) {
+    Ability(500);
+    Press("BottomPanel2/B1Panel/B1Button[0]");
+    Press("HeroPanel/Viewport/Content/Hero1/HeroData");
+    const engine::GameObject& main = harness.Require("Canvas/MainPanel");
+    auto drawnAt = [&](const std::string& name) {
+        const std::vector<engine::GameObject*> children = main.children();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i]->name() == name) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(drawnAt("FightPanel"), 0);
+    EXPECT_GT(drawnAt("FightPanel"), drawnAt("HeroPanel"));
+    for (const char* panel : {"TotalPanel", "BuildPanel", "VillagerPanel", "UnlockPanel", "UpgradePanel"})
+        EXPECT_GT(drawnAt(panel), drawnAt("FightPanel")) << panel;
+}
+
 }  // namespace
 }  // namespace ch2_ui_test
