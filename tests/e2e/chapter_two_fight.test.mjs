@@ -3,16 +3,15 @@
 // building is then expanded from the 建筑 tab. On a phone and on a desktop, every label legible.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Session, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
-import { checkLabels, crcText, resize } from './chapter_two_page.mjs';
+import { Session, outDir, assertNoErrors, rememberAccount, PHONE, DESKTOP } from './harness.mjs';
+import { checkLabels, playWorked, resize } from './chapter_two_page.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
 const main = 'Canvas/MainPanel';
 const sel = (path) => `[data-path="${main}/${path}"]`;
 const session = new Session();
-let data, game, page;
+let game, page;
 const textOf = (path) => page.locator(sel(path) + ' > .label').innerText();
 const tap = async (path) => { await page.locator(sel(path)).click(); };
 const shown = async (path, on = true) => page.waitForSelector(sel(path), { state: on ? 'visible' : 'detached' });
@@ -42,26 +41,18 @@ function setEntry(text, name, index, value) {
 }
 
 // The saved village as a player would have worked it: ten villagers of level 5 (a total ability
-// past the camp's 500), wood for building, a large store; the checksum made again.
-function workSave(file) {
-  let text = readFileSync(file, 'utf8');
+// past the camp's 500), wood for building, a large store.
+function worked(text) {
   text = setEntry(text, 'VillagerSum', 0, 40);
   text = setEntry(text, 'VillagerSum', 5, 10);
   text = setEntry(text, 'VillagerIdle', 5, 10);
   text = text.replace(/("Name": "木材",\n\s*"Amount": )[^\n]+/, '$15000.0');
-  text = text.replace(/("Name": "仓库",\n\s*"Level": 1,\n\s*"Area": )\d+/, '$11000');
-  const body = text.replace(/\n$/, '');
-  writeFileSync(file, body.slice(0, 12) + crcText(body.slice(21)) + body.slice(20) + '\n');
+  return text.replace(/("Name": "仓库",\n\s*"Level": 1,\n\s*"Area": )\d+/, '$11000');
 }
 
 before(async () => {
-  data = session.data;
-  await session.play('Tindrel2', { args: ['--data', data], viewport: null, ready: sel('TotalPanel/Text') });
-  await session.end();
-  workSave(join(data, '第二章', 'T2Data.txt'));
-  ({ game, page } = await session.play('Tindrel2', { args: ['--data', data] }));
-  await resize(page, PHONE);
-  await waitLog(/欢迎回到Tindrel/);
+  rememberAccount(session.data, '村长');  // chapter two opens under the remembered account
+  ({ game, page } = await playWorked(session, worked));
 });
 
 after(() => session.close());

@@ -2,6 +2,9 @@
 // file's checksum text (to give a saved village more stocks) and the resize that waits for the
 // game's layout.
 import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { PHONE } from './harness.mjs';
 
 // Every shown label: at least 14 CSS pixels, its lines inside its box, and no two labels that the
 // player sees (not covered by a dialog) drawn over each other.
@@ -54,6 +57,27 @@ export async function checkLabels(page, where) {
     return out;
   });
   assert.deepEqual(problems, [], where);
+}
+
+// The save file rewritten by `edit` (text to text), its checksum made again, as a player who
+// had gathered more would have saved it.
+export function resave(file, edit) {
+  const body = edit(readFileSync(file, 'utf8')).replace(/\n$/, '');
+  writeFileSync(file, body.slice(0, 12) + crcText(body.slice(21)) + body.slice(20) + '\n');
+}
+
+// A worked village: a first start makes it, `edit` gives it what the player would have gathered,
+// and the chapter starts again on it, on a phone, once the returning player is greeted.
+export async function playWorked(session, edit) {
+  const main = '[data-path="Canvas/MainPanel';
+  await session.play('Tindrel2', { args: ['--data', session.data], viewport: null, ready: `${main}/TotalPanel/Text"]` });
+  await session.end();
+  resave(join(session.data, '第二章', 'T2Data.txt'), edit);
+  const started = await session.play('Tindrel2', { args: ['--data', session.data] });
+  await resize(started.page, PHONE);
+  await started.page.waitForFunction((s) => /欢迎回到Tindrel/.test(document.querySelector(s)?.innerText ?? ''),
+    `${main}/MsgScrollView/Viewport/Content/MsgText"] > .label`);
+  return started;
 }
 
 // CRC-16/MODBUS of the text's UTF-8 bytes, both bytes in decimal, padded to 8 with zeros.

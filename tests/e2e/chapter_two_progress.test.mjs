@@ -2,10 +2,10 @@
 // the settings texts, the population tab and the camp, on a phone and on a desktop.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Session, outDir, assertNoErrors, rememberAccount, PHONE, DESKTOP } from './harness.mjs';
-import { checkLabels, crcText, resize } from './chapter_two_page.mjs';
+import { checkLabels, playWorked, resize } from './chapter_two_page.mjs';
 import { legibilityProblems } from './legibility.mjs';
 
 const main = 'Canvas/MainPanel';
@@ -27,27 +27,20 @@ async function both(name) {
   await resize(page, PHONE);
 }
 
-// The saved village with the given stocks and bank, its checksum made again.
-function workSave(file, stocks, bank) {
-  let text = readFileSync(file, 'utf8');
-  for (const [name, amount] of Object.entries(stocks))
-    text = text.replace(new RegExp(`("Name": "${name}",\\n\\s*"Amount": )[^\\n]+`), `$1${amount}.0`);
-  text = text.replace(/("Name": "仓库",\n\s*"Level": 1,\n\s*"Area": )\d+/, '$11000');
-  text = text.replace(/("offlineTimeSum": )\d+/, `$1${bank}`);
-  const body = text.replace(/\n$/, '');
-  writeFileSync(file, body.slice(0, 12) + crcText(body.slice(21)) + body.slice(20) + '\n');
+// The saved village with the given stocks and bank.
+function worked(stocks, bank) {
+  return (text) => {
+    for (const [name, amount] of Object.entries(stocks))
+      text = text.replace(new RegExp(`("Name": "${name}",\\n\\s*"Amount": )[^\\n]+`), `$1${amount}.0`);
+    text = text.replace(/("Name": "仓库",\n\s*"Level": 1,\n\s*"Area": )\d+/, '$11000');
+    return text.replace(/("offlineTimeSum": )\d+/, `$1${bank}`);
+  };
 }
 
 before(async () => {
   data = session.data;
   rememberAccount(data, '村长');  // chapter two opens under the remembered account
-  // A first start makes the village; then it is given what the player would have gathered.
-  await session.play('Tindrel2', { args: ['--data', data], viewport: null, ready: sel('TotalPanel/Text') });
-  await session.end();
-  workSave(join(data, '第二章', 'T2Data.txt'), { 饮水: 6000, 食物: 6000, 铁矿: 500, 研究点: 1000 }, 8000);
-  ({ game, page } = await session.play('Tindrel2', { args: ['--data', data] }));
-  await resize(page, PHONE);
-  await waitLog(/欢迎回到Tindrel/);
+  ({ game, page } = await playWorked(session, worked({ 饮水: 6000, 食物: 6000, 铁矿: 500, 研究点: 1000 }, 8000)));
 });
 
 after(() => session.close());

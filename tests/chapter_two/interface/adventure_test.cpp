@@ -18,6 +18,16 @@ protected:
         save().VillagerSum[1] = total;
         ASSERT_EQ(controller().GetTotalAbility(), total);
     }
+    // A fight from hero row `row` with a hero of 10 hit points, a turn of 3 steps and an attack
+    // of 5 (3 through the enemy's defence of 2).
+    void OpenFight(int row) {
+        Ability(500);
+        Press("BottomPanel2/B1Panel/B1Button[0]");
+        Press("HeroPanel/Viewport/Content/Hero" + std::to_string(row) + "/HeroData");
+        T2FightManager::heroHP = T2FightManager::heroHPMax = 10;
+        T2FightManager::herospeed = 3;
+        T2FightManager::heroATK = 5;
+    }
     // Exactly `steps` fixed steps: frames of half a step run one fixed step or none.
     void StepFixed(int steps) {
         for (int done = 0; done < steps;) {
@@ -71,12 +81,7 @@ TEST_F(Adventure, WithoutHitPointsTheFightStandsStill) {
 }
 
 TEST_F(Adventure, TheHeroStrikesEveryTurnLengthPlusOneSteps) {
-    Ability(500);
-    Press("BottomPanel2/B1Panel/B1Button[0]");
-    Press("HeroPanel/Viewport/Content/Hero1/HeroData");
-    T2FightManager::heroHP = T2FightManager::heroHPMax = 10;
-    T2FightManager::herospeed = 3;
-    T2FightManager::heroATK = 5;  // 3 through a defence of 2
+    OpenFight(1);
     StepFixed(3);
     EXPECT_EQ(T2FightManager::enemyHP, 50);
     StepFixed(1);
@@ -90,12 +95,7 @@ TEST_F(Adventure, TheHeroStrikesEveryTurnLengthPlusOneSteps) {
 }
 
 TEST_F(Adventure, TheCloseButtonEndsTheFightAndGivesTheVillageBack) {
-    Ability(500);
-    Press("BottomPanel2/B1Panel/B1Button[0]");
-    Press("HeroPanel/Viewport/Content/Hero1/HeroData");
-    T2FightManager::heroHP = T2FightManager::heroHPMax = 10;
-    T2FightManager::herospeed = 3;
-    T2FightManager::heroATK = 5;
+    OpenFight(1);
     StepFixed(6);  // one strike, two steps into the next turn
     EXPECT_EQ(T2FightManager::enemyHP, 47);
     EXPECT_EQ(harness.Get<engine::ui::Slider>(kMain + "FightPanel/Hero/TT/Slider").value(), 2);
