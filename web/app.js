@@ -357,8 +357,38 @@
     return null;
   };
 
+  // A fingertip is wider than a small control: a tap that lands on no control goes to the nearest
+  // control whose reach (its box grown to REACH CSS pixels each way around its middle) holds the
+  // point, among those drawn above what the tap landed on (never one under a dialog) and not
+  // scrolled out of their list. A tap on a control is that control's, however near another is.
+  const REACH = 44;
+  function controlAt(target, x, y) {
+    const direct = hitOf(target);
+    if (direct) return direct;
+    const under = target.closest ? target.closest('.node') : null;
+    let best = null, bestDistance = Infinity;
+    for (const el of screenEl.querySelectorAll(CONTROLS)) {
+      const e = nodes.get(+el.dataset.id);
+      if (!e || e.n.ia === false) continue;
+      if (under && !(under.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_FOLLOWING)) continue;
+      const r = el.getBoundingClientRect();
+      if (!r.width || !r.height) continue;
+      const w = Math.max(r.width, REACH), h = Math.max(r.height, REACH);
+      if (Math.abs(x - (r.left + r.right) / 2) > w / 2 || Math.abs(y - (r.top + r.bottom) / 2) > h / 2) continue;
+      let shown = true;
+      for (let s = el.parentElement.closest('.scrolls'); s && shown; s = s.parentElement.closest('.scrolls')) {
+        const v = s.getBoundingClientRect();
+        shown = x >= v.left && x <= v.right && y >= v.top && y <= v.bottom;
+      }
+      if (!shown) continue;
+      const dx = Math.max(r.left - x, 0, x - r.right), dy = Math.max(r.top - y, 0, y - r.bottom);
+      if (dx * dx + dy * dy < bestDistance) { best = el; bestDistance = dx * dx + dy * dy; }
+    }
+    return best;
+  }
+
   screenEl.addEventListener('pointerdown', (ev) => {
-    const el = hitOf(ev.target);
+    const el = controlAt(ev.target, ev.clientX, ev.clientY);
     if (!el || ended) return;
     const e = nodes.get(+el.dataset.id);
     if (!e || e.n.ia === false) return;
@@ -370,7 +400,7 @@
   window.addEventListener('pointercancel', unpress);
 
   screenEl.addEventListener('click', (ev) => {
-    const el = hitOf(ev.target);
+    const el = controlAt(ev.target, ev.clientX, ev.clientY);
     if (!el || ended) return;
     const e = nodes.get(+el.dataset.id);
     if (!e || e.n.ia === false) return;
@@ -464,6 +494,12 @@
     node(path) {
       for (const e of nodes.values()) if (e.path === path) return e.n;
       return null;
+    },
+    // The path of the control a tap at this point (CSS pixels in the window) goes to, or null.
+    controlAt(x, y) {
+      const target = document.elementFromPoint(x, y);
+      const el = target && screenEl.contains(target) ? controlAt(target, x, y) : null;
+      return el ? el.dataset.path || '' : null;
     },
   };
 })();

@@ -8,6 +8,7 @@ import { mkdirSync, mkdtempSync, existsSync, readFileSync, writeFileSync, rmSync
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Session, startGame, outDir, assertNoErrors, PHONE, DESKTOP } from './harness.mjs';
+import { coveredNumbers, smallTouchTargets } from './legibility.mjs';
 
 const session = new Session();
 let game, browser, page, savedText;
@@ -79,12 +80,14 @@ test('a message box leaves the message log at its newest line', async () => {
   await page.waitForTimeout(300);
   const [after, maxAfter] = await scroll();
   assert.ok(Math.abs(after - maxAfter) <= 1, `still at the newest line once the box shows (${after} of ${maxAfter})`);
+  assert.deepEqual(await coveredNumbers(page), [], 'the box covers no live number on the phone');
   await page.screenshot({ path: join(outDir, 'remake-message-box-phone.png') });
   // A window of another shape gives the log another height: it still shows its newest line.
   await page.setViewportSize(DESKTOP);
   await page.waitForTimeout(500);
   const [onDesktop, maxOnDesktop] = await scroll();
   assert.ok(Math.abs(onDesktop - maxOnDesktop) <= 1, `at the newest line on a desktop (${onDesktop} of ${maxOnDesktop})`);
+  assert.deepEqual(await coveredNumbers(page), [], 'the box covers no live number on the desktop');
   await page.screenshot({ path: join(outDir, 'remake-message-box-desktop.png') });
   await page.setViewportSize(PHONE);
 });
@@ -182,6 +185,7 @@ async function checkLabels(where) {
           out.push(`${texts[i].path} overlaps ${texts[j].path}`);
     return out;
   });
+  problems.push(...await coveredNumbers(page), ...await smallTouchTargets(page));
   assert.deepEqual(problems, [], where);
 }
 
