@@ -95,7 +95,7 @@ void SignInDialog::Build(bool with_password) {
   Label(box, "Title", "账号登录", 48, {760, 100}, {0, 220 + extra / 2});
 
   auto* field = engine::GameObject::Create("Nickname", box);
-  Rect(field, {720, 110}, {0, 70 + extra / 2});
+  Rect(field, {720, 122}, {0, 70 + extra / 2});
   field->AddComponent<Image>()->color = {0.93f, 0.93f, 0.93f, 1};
   nickname_ = field->AddComponent<InputField>();
   nickname_->placeholder = "请输入昵称";
@@ -109,7 +109,7 @@ void SignInDialog::Build(bool with_password) {
 
   if (with_password) {
     auto* secret = engine::GameObject::Create("Password", box);
-    Rect(secret, {720, 110}, {0, 70 - extra / 2});
+    Rect(secret, {720, 122}, {0, 70 - extra / 2});
     secret->AddComponent<Image>()->color = {0.93f, 0.93f, 0.93f, 1};
     password_ = secret->AddComponent<InputField>();
     password_->contentType = InputField::ContentType::Password;

@@ -119,6 +119,15 @@ test('settings: switch an option, save by hand, buy an upgrade, then leave the g
   assert.equal(await textOf(`${set}/AutoPanel/T1/Label`), '水井');
   await page.click(sel(`${set}/Options/T00`));
   await page.waitForFunction((s) => document.querySelector(s).classList.contains('on'), sel(`${set}/Options/T00`));
+  // A tap on a switch's caption switches it.
+  const caption = async () => {
+    const b = await page.locator(sel(`${set}/Options/T2Text`) + ' > .label').boundingBox();
+    await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
+  };
+  await caption();
+  await page.waitForFunction((s) => document.querySelector(s).classList.contains('on'), sel(`${set}/Options/T2`));
+  await caption();
+  await page.waitForFunction((s) => !document.querySelector(s).classList.contains('on'), sel(`${set}/Options/T2`));
   const before = readFileSync(file, 'utf8');
   await page.click(sel(`${set}/Buttons/SaveButton`));
   await waitText(`${main}/MessageBOX/Text`, /^当前进度已保存$/);
