@@ -57,6 +57,8 @@ void GameController::Start() {
         SendCommand(MessageTextCommand("存档校验未通过！"));
         return;
     }
+    // The new game's first write, made while the scene was built.
+    if (MySave::TakeUntoldWriteFailure()) SendCommand(MessageTextCommand(MySave::kSaveFailedText));
     MySave& save = *MySave::Instance;
     save.TimeSpeed = 1;
     save.TimeData.CurrentTimeStamp = TimeSystem::GetTotalSeconds();

@@ -10,13 +10,10 @@
 #include "foundation/SaveFile.h"
 #include "platform/format/Convert.h"
 #include "platform/format/Format.h"
-#include "platform/json/Finite.h"
 #include "platform/json/Json.h"
 #include "platform/settings/Settings.h"
-#include "remake/core/AchievementSystem.h"
 #include "remake/core/GameController.h"
 #include "remake/core/TimeSystem.h"
-#include "remake/core/UpgradeSystem.h"
 
 namespace Tindrel1EX {
 
@@ -45,57 +42,10 @@ bool MySave::PassesCheck(const MySave& save, const std::string& computed) {
     return save.crc == computed || acceptedCheckText_.Accepts(save.crc);
 }
 
-namespace {
-
-bool Within(int value, int count) { return value >= 0 && value < count; }
-
-// The numbers the rules index tables and lists by (the tier's population building Rank x 6,
-// a device's resource building, the rows by ID): out of range, every tick would fail.
-std::string IndexProblem(const MySave& save) {
-    constexpr int kTiers = 4;
-    for (std::size_t n = 0; n < save.Builds.size(); ++n) {
-        const BuildItem& b = save.Builds[n];
-        if (!Within(b.Rank, kTiers)) return "建筑" + std::to_string(n) + "的Rank超出范围";
-        if (!Within(b.ID, MySave::kBuildCount)) return "建筑" + std::to_string(n) + "的ID超出范围";
-    }
-    for (std::size_t n = 0; n < save.Machines.size(); ++n) {
-        const MachineItem& m = save.Machines[n];
-        if (!Within(m.Rank, kTiers)) return "设备" + std::to_string(n) + "的Rank超出范围";
-        if (!Within(m.ID, MySave::kMachineCount)) return "设备" + std::to_string(n) + "的ID超出范围";
-        if (!Within(m.ResID, MySave::kBuildCount)) return "设备" + std::to_string(n) + "的ResID超出范围";
-    }
-    for (std::size_t n = 0; n < save.Achievements.size(); ++n)
-        if (!Within(save.Achievements[n].ID, MySave::kAchievementCount)) return "成就" + std::to_string(n) + "的ID超出范围";
-    for (std::size_t n = 0; n < save.UpgradeItems.size(); ++n)
-        if (!Within(save.UpgradeItems[n].ID, MySave::kUpgradeCount)) return "升级" + std::to_string(n) + "的ID超出范围";
-    return {};
-}
-
-}  // namespace
-
-std::string MySave::Problem(const MySave& save) {
-    if (save.Builds.size() < kBuildCount) return "建筑少于24个";
-    if (save.Machines.size() < kMachineCount) return "设备少于4个";
-    if (save.Achievements.size() < kAchievementCount) return "成就少于8个";
-    if (save.UpgradeItems.size() < kUpgradeCount) return "升级少于6个";
-    // A number that is not finite spreads through every rate and into every later save.
-    if (const std::string at = platform::json::first_non_finite(save); !at.empty()) return at + "不是有限数";
-    if (std::string index = IndexProblem(save); !index.empty()) return index;
-    for (int k = 0; k < kAchievementCount; ++k) {
-        const int level = save.Achievements[k].Level;
-        if (level < 0 || level > static_cast<int>(AchievementSystem::Achieves[k].size()))
-            return "成就" + std::to_string(k) + "的等级超出范围";
-    }
-    for (int k = 0; k < kUpgradeCount; ++k) {
-        const int level = save.UpgradeItems[k].Level;
-        if (level < 0 || level >= static_cast<int>(UpgradeSystem::Upgardes[k].size()))
-            return "升级" + std::to_string(k) + "的等级超出范围";
-    }
-    return {};
-}
-
 void MySave::Init() {
     Debug::Log("MySave Init");
+    writeFailed_ = false;
+    writeFailureTold_ = false;
     // The text that stands in for the checksum is a setting of the run; unset, none does.
     acceptedCheckText_.Configure(platform::settings::Current().RemakeAcceptedChecksum(), "remake.accepted_checksum");
     // One record object for the whole run: later entries load into it, so whatever holds it or
@@ -211,8 +161,19 @@ std::optional<std::string> PrepareSave() {
 bool MySave::Save() {
     const std::optional<std::string> text = PrepareSave();
     if (!text) return false;
-    if (!File().Write(*text)) return false;
+    if (!File().Write(*text)) {
+        writeFailed_ = true;
+        return false;
+    }
+    writeFailed_ = false;
+    writeFailureTold_ = false;
     Debug::Log("存档已写入");
+    return true;
+}
+
+bool MySave::TakeUntoldWriteFailure() {
+    if (!writeFailed_ || writeFailureTold_) return false;
+    writeFailureTold_ = true;
     return true;
 }
 

@@ -302,6 +302,11 @@ public:
     static void NewData();
     // Writes the file with a fresh checksum when both flags are set; true when it was written.
     static bool Save();
+    // True once for a failed write (not a barred save) until a write works again: the caller
+    // then tells the player kSaveFailedText, so a failing disk is told once, not every tick,
+    // while every later save still tries.
+    static bool TakeUntoldWriteFailure();
+    static constexpr const char* kSaveFailedText = "存档写入失败，未能保存！";
     // The text Save would write (also renewing LastTimeStamp and crc), or nothing when saving is barred.
     static std::optional<std::string> SaveCloud();
     // Writes a cloud slot's text over the file, after checking that it is a save record whose
@@ -321,8 +326,10 @@ public:
     static bool SetAcceptedCheckText(const std::string& text);
     static void ClearAcceptedCheckText();
 
-    // Why a record read from a file cannot be played: lists too short, a level or another number
-    // the rules index by outside its range, a number that is not finite. Empty when it can.
+    // Why a record read from a file cannot be played: lists not exactly as long as their tables
+    // or with an ID twice, a level or another number the rules index by outside its range, a
+    // number that is not finite, a calendar field outside its calendar, a speed, factor, counter
+    // or amount outside what play reaches. Empty when it can.
     static std::string Problem(const MySave& save);
 
     // New-game steps 2 to 5 on a record: time stamps, then the initial rows appended to its lists.
@@ -332,6 +339,8 @@ public:
 
 private:
     static bool PassesCheck(const MySave& save, const std::string& computed);
+    static inline bool writeFailed_ = false;      // the last write failed
+    static inline bool writeFailureTold_ = false;  // and the player has been told
     static inline foundation::AcceptedChecksum acceptedCheckText_;
 };
 

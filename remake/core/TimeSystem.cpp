@@ -96,6 +96,7 @@ void TimeSystem::OnUpdate() {
     if (++AutoSaveTimer == 60) {
         AutoSaveTimer = 0;
         MySave::Save();
+        if (MySave::TakeUntoldWriteFailure()) economy::WriteLogLine(*this, MySave::kSaveFailedText);
     }
     CurrentOnlineTime += DeltaSeconds;
     if (factor > 1 && factor < economy::Save().TotalOfflineTime) {

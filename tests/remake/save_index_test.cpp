@@ -1,5 +1,6 @@
 // Save files whose checksum passes but whose values the rules cannot work with: numbers the rules
-// index by outside their range, numbers that are not finite. They are handled as unreadable files.
+// index by outside their range, numbers that are not finite, calendar fields, speeds, counters
+// and lists beyond what play reaches. They are handled as unreadable files.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -33,6 +34,25 @@ const Edit kEdits[] = {
     {"minus infinity of free land", [](MySave& s) { s.RestArea = -kInf; }},
     {"NaN in a factor", [](MySave& s) { s.VillagerComeReduce = kNaN; }},
     {"NaN where nothing reads it", [](MySave& s) { s.UpgradeItems[0].Number = kNaN; }},
+    // Calendar, speeds, counters and lists beyond what play reaches.
+    {"day a billion", [](MySave& s) { s.Day = 1'000'000'000; }},
+    {"day 0", [](MySave& s) { s.Day = 0; }},
+    {"month 13", [](MySave& s) { s.Month = 13; }},
+    {"hour 24", [](MySave& s) { s.Hour = 24; }},
+    {"hour -1", [](MySave& s) { s.Hour = -1; }},
+    {"year 0", [](MySave& s) { s.Year = 0; }},
+    {"online factor 1e300", [](MySave& s) { s.OnlineX = 1e300; }},
+    {"offline factor 0", [](MySave& s) { s.OfflineX = 0; }},
+    {"speed 0", [](MySave& s) { s.TimeSpeed = 0; }},
+    {"top speed a million", [](MySave& s) { s.TimeSpeedMax = 1'000'000; }},
+    {"negative online time", [](MySave& s) { s.TotalOnlineTime = -33; }},
+    {"negative offline bank", [](MySave& s) { s.TotalOfflineTime = -1; }},
+    {"negative arrival counter", [](MySave& s) { s.VillagerCome.CurrentCount = -5; }},
+    {"a cap of 1e300", [](MySave& s) { s.Builds[4].Max = 1e300; }},
+    {"a 25th building", [](MySave& s) { s.Builds.push_back(s.Builds[23]); }},
+    {"two buildings with one ID", [](MySave& s) { s.Builds[6].ID = 5; }},
+    {"a fifth device", [](MySave& s) { s.Machines.push_back(s.Machines[0]); }},
+    {"two achievements with one ID", [](MySave& s) { s.Achievements[7].ID = 0; }},
 };
 
 class SaveValues : public SaveTest {
@@ -89,9 +109,11 @@ TEST_F(SaveValues, OutOfRangeIndexesAndNonFiniteNumbersAreKeptAsideAndNeverPlaye
 TEST_F(SaveValues, TheEdgesOfEachRangeAreAccepted) {
     const Edit edges[] = {
         {"Rank 0 and 3", [](MySave& s) { s.Builds[3].Rank = 0, s.Builds[20].Rank = 3; }},
-        {"ID 0 and 23", [](MySave& s) { s.Builds[5].ID = 0, s.Builds[6].ID = 23; }},
+        // Each ID once (a second 0 or 23 is refused).
+        {"ID 0 and 23", [](MySave& s) { s.Builds[0].ID = 23, s.Builds[23].ID = 0; }},
         {"ResID 0 and 23", [](MySave& s) { s.Machines[1].ResID = 0, s.Machines[2].ResID = 23; }},
-        {"the largest finite number", [](MySave& s) { s.Builds[1].Max = std::numeric_limits<double>::max(); }},
+        // The largest amount play is taken to reach (beyond it the record is refused).
+        {"the largest amount", [](MySave& s) { s.Builds[1].Max = 1e15; }},
     };
     for (const Edit& edit : edges) {
         SCOPED_TRACE(edit.what);
