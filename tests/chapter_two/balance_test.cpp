@@ -55,13 +55,13 @@ double Wanted(int k) {
 
 // Every game hour: automatic promotion stays on; items are unlocked and upgrades bought when
 // affordable; one villager is recruited when the stocks pay for it and a day's upkeep; the store
-// grows by 10 at 80 %, the housing at 60 %, the road towards its target share. Staffing: promoted
-// villagers take over a building of lower-level workers; a camp gives up a worker while its
-// product is plentiful; idle villagers (one of each level left idle for promotion) go first to
-// wood while it is short, then to the chain of the scarcer of drinking water and food, then to
-// stone, iron and research, wherever no clean-water, drinking-water, grain or food rate turns
-// negative; a building at its capacity grows by 10 first. What the next items and upgrades ask
-// for counts as short.
+// grows by 10 at 80 %, the housing at 60 %, the road towards its target share. Staffing (none on a
+// full store, whose rates are all 0): promoted villagers take over a building of lower-level
+// workers; a producer whose product piles up (three times what is wanted) gives up a worker;
+// idle villagers (one of each level left idle for promotion) go first to wood while it is short,
+// then to the chain of the scarcer of drinking water and food, then to stone, iron and research,
+// wherever no clean-water, drinking-water, grain or food rate turns negative; a building grows by
+// 10 at a time until its workers' work fits. What the next items and upgrades ask counts as short.
 class ScriptedPlayer {
 public:
     void PlayHour() {
