@@ -2,7 +2,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { Session, outDir, cpuSeconds } from './harness.mjs';
+import { Session, outDir, cpuSeconds, PHONE } from './harness.mjs';
 
 const session = new Session();
 let game, page;
@@ -91,6 +91,26 @@ test('with the page open and nothing happening the program stays nearly idle', a
   await page.waitForTimeout(8000);
   const share = (cpuSeconds(game.child.pid) - c0) / ((Date.now() - t0) / 1000);
   t.diagnostic(`idle CPU with the page open: ${(share * 100).toFixed(2)} % of one core`);
+});
+
+test('a tap just beside a control smaller than a fingertip reaches it; one farther away reaches nothing', async () => {
+  const tab = (k) => sel(`Canvas/Tabs/Tab${k}`);
+  const isOn = (k) => page.locator(tab(k)).evaluate((e) => e.classList.contains('on'));
+  await page.setViewportSize(PHONE);
+  await page.waitForTimeout(500);  // the canvas takes the phone's shape
+  await page.click(tab(0));
+  await page.waitForFunction((s) => document.querySelector(s).classList.contains('on'), tab(0));
+  const box = await page.locator(tab(2)).boundingBox();
+  assert.ok(box.height < 44, `the tab is ${box.height} px high`);
+  const x = box.x + box.width / 2;
+  await page.mouse.click(x, box.y - 8);  // past its reach: nothing there
+  await page.waitForTimeout(300);
+  assert.ok(await isOn(0) && !(await isOn(2)));
+  assert.equal(await page.evaluate(([px, py]) => window.tindrel.controlAt(px, py), [x, box.y - 2]), 'Canvas/Tabs/Tab2');
+  await page.mouse.click(x, box.y - 2);  // beside it, within a fingertip's reach
+  await page.waitForFunction((s) => document.querySelector(s).classList.contains('on'), tab(2));
+  await page.click(tab(0));
+  await page.setViewportSize({ width: 450, height: 800 });  // the browser's own size again
 });
 
 test('quitting the game ends the program and the page says so', async () => {
