@@ -98,12 +98,14 @@ async function guardAccount(Parse, request) {
       throw new Parse.Error(Parse.Error.INVALID_VALUE, `a ${key} has 1 to ${NICKNAME_LIMIT} characters`);
     }
   }
-  if (!object.dirty('nickname') && original) return;
-  const nickname = object.get('nickname');
-  const taken = Parse.Query.or(
-    new Parse.Query(Parse.User).equalTo('nickname', nickname),
-    new Parse.Query(Parse.User).equalTo('username', nickname),
-  );
+  // The game logs in with the nickname: neither name of an account may be the other's of another.
+  const clashes = [];
+  if (object.dirty('nickname') || !original) {
+    clashes.push(['nickname', object.get('nickname')], ['username', object.get('nickname')]);
+  }
+  if (object.dirty('username') && original) clashes.push(['nickname', object.get('username')]);
+  if (!clashes.length) return;
+  const taken = Parse.Query.or(...clashes.map(([key, value]) => new Parse.Query(Parse.User).equalTo(key, value)));
   if (object.id) taken.notEqualTo('objectId', object.id);
   if (await taken.first({ useMasterKey: true })) {
     throw new Parse.Error(Parse.Error.USERNAME_TAKEN, 'this nickname is taken');

@@ -90,6 +90,11 @@ test('a nickname has 1 to 16 characters and belongs to one account', async () =>
   for (const nickname of [holder.nickname, text(NICKNAME_LIMIT + 1), '']) {
     assert.ok(refused(await store.request('PUT', me, { session: renamer.session, body: { nickname } })), nickname);
   }
+  // Nor does a log-in name become another account's nickname (the game logs in with it).
+  const alias = freshNickname('alias');
+  assert.equal((await store.request('PUT', `/users/${holder.id}`, { session: holder.session, body: { nickname: alias } })).status, 200);
+  assert.ok(refused(await store.request('PUT', me, { session: renamer.session, body: { username: alias } })),
+    'a log-in name that is another account\'s nickname');
   const fresh = freshNickname('new');
   assert.equal((await store.request('PUT', me, { session: renamer.session, body: { nickname: fresh } })).status, 200);
   const path = `/classes/Tindrel1/${record.body.objectId}`;
