@@ -62,13 +62,15 @@ struct FiniteGuard {
 
 foundation::SaveFile File() { return {SingleSave::Path0(), SingleSave::Path()}; }
 
-// The record a text holds, or null when it holds none that can be read.
+// The record a text holds, or null when it holds none that can be read or played.
 std::unique_ptr<SingleSave> Parse(const std::string& text, std::string& why) {
     foundation::ParsedSave<SingleSave> parsed = foundation::ParseSave<SingleSave>(text);
     if (!parsed.holdsRecord()) {
         why = parsed.error.empty() ? "不是存档" : parsed.error;
         return nullptr;
     }
+    why = SingleSave::Problem(*parsed.record);
+    if (!why.empty()) return nullptr;
     PadLocks(*parsed.record);
     return std::move(parsed.record);
 }
@@ -118,8 +120,7 @@ SingleSave::LoadResult SingleSave::Load() {
     if (read.text.empty()) return LoadResult::Loaded;
     std::string why;
     std::unique_ptr<SingleSave> record = Parse(read.text, why);
-    if (record) why = Problem(*record);
-    if (record && why.empty()) {
+    if (record) {
         Instance = std::move(record);
         return LoadResult::Loaded;
     }
