@@ -14,7 +14,9 @@
 // - An exception that leaves a task nobody awaits is logged as an error when the last Task
 //   object for it is gone and the task has finished.
 // - TaskCompletionSource<T> makes a task that a callback completes on the main thread.
-// - Coroutines still waiting when their engine is destroyed are abandoned, never resumed.
+// - Coroutines still waiting when their engine is destroyed are abandoned, never resumed. One
+//   waiting on a Delay that nobody holds a Task of is destroyed then, letting go of what it holds
+//   (one held by a Task goes with the last Task object).
 //   Lambdas that are coroutines must not capture by reference things that die before they finish.
 // - GCC 12 destroys the temporaries of a full-expression that holds a co_await twice (a double
 //   free for strings, shared pointers, std::function...). Keep such temporaries out of it: make
@@ -39,8 +41,11 @@ class Task;
 
 namespace detail {
 
-// Posts a resumption of the coroutine after the delay (engine game time). Defined in Engine.cpp.
-void ScheduleResume(float delaySeconds, std::coroutine_handle<> handle);
+// Lets go of a coroutine that will never be resumed (its frame's address).
+using Drop = void (*)(void* frame);
+// Posts a resumption of the coroutine after the delay (engine game time); an engine destroyed
+// before it is due calls drop instead, when there is one. Defined in Engine.cpp.
+void ScheduleResume(float delaySeconds, std::coroutine_handle<> handle, Drop drop = nullptr);
 std::shared_ptr<MainThreadQueue> CurrentMainThreadQueue();
 
 struct PromiseBase {
@@ -165,7 +170,18 @@ struct Delay {
     float seconds;
     explicit Delay(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::ScheduleResume(seconds, h); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> h) const {
+        if constexpr (std::is_base_of_v<detail::PromiseBase, Promise>) {
+            // The running coroutine's own reference goes; the last one destroys the frame.
+            detail::ScheduleResume(seconds, h, [](void* frame) {
+                auto task = std::coroutine_handle<Promise>::from_address(frame);
+                if (--task.promise().refs == 0) task.destroy();
+            });
+        } else {
+            detail::ScheduleResume(seconds, h);
+        }
+    }
     void await_resume() const noexcept {}
 };
 

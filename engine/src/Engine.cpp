@@ -40,6 +40,9 @@ Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()) {
 
 Engine::~Engine() {
     impl_->DestroySceneObjects(*impl_->scene);
+    // Nothing resumes a delayed coroutine now: what nobody else holds goes.
+    for (const Impl::Timer& t : std::exchange(impl_->timers, {}))
+        if (t.drop) t.drop(t.handle.address());
     {
         std::lock_guard lock(g_queueMutex);
         g_queue.reset();
@@ -342,10 +345,11 @@ void Engine::Impl::RunQuitSteps() {
 
 namespace detail {
 
-void ScheduleResume(float delaySeconds, std::coroutine_handle<> handle) {
+void ScheduleResume(float delaySeconds, std::coroutine_handle<> handle, Drop drop) {
     Engine::Impl& impl = CurrentImpl();
     const double delay = std::isfinite(delaySeconds) && delaySeconds > 0 ? delaySeconds : 0.0;
-    impl.timers.push_back({impl.timeNs + static_cast<std::int64_t>(std::llround(delay * 1e9)), impl.timerSeq++, handle});
+    impl.timers.push_back(
+        {impl.timeNs + static_cast<std::int64_t>(std::llround(delay * 1e9)), impl.timerSeq++, handle, drop});
 }
 
 std::shared_ptr<MainThreadQueue> CurrentMainThreadQueue() { return Engine::Current().mainThreadQueue(); }

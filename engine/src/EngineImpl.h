@@ -24,6 +24,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneChanges.h"
+#include "engine/Task.h"
 
 namespace engine {
 
@@ -75,6 +76,7 @@ struct Engine::Impl {
         std::int64_t dueNs;
         std::uint64_t seq;
         std::coroutine_handle<> handle;
+        detail::Drop drop = nullptr;
     };
     std::vector<Timer> timers;
     std::uint64_t timerSeq = 0;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -161,6 +163,33 @@ TEST(Tasks, PostToMainThreadFromOtherThreadsRunsInTheFrameInOrder) {
     h.Step(1);
     EXPECT_EQ(order.back(), 100);
     EXPECT_TRUE(h.log().Contains(LogLevel::Error, "posted failed"));
+}
+
+Task<void> HoldWhileWaiting(std::shared_ptr<int> held, float seconds) {
+    co_await Delay(seconds);
+    *held += 1;
+}
+
+TEST(Tasks, ADelayedCoroutineNobodyHoldsLetsGoOfWhatItHoldsWhenItsEngineEnds) {
+    std::weak_ptr<int> forgotten, kept;
+    {
+        std::optional<Task<void>> task;
+        {
+            engine::testing::EngineHarness h;
+            auto a = std::make_shared<int>(0), b = std::make_shared<int>(0);
+            forgotten = a;
+            kept = b;
+            HoldWhileWaiting(std::move(a), 100).Forget();
+            task.emplace(HoldWhileWaiting(std::move(b), 100));
+            h.Step(3);
+            EXPECT_FALSE(forgotten.expired());
+        }
+        // Never resumed: the forgotten one is gone at once, the held one with its last Task.
+        EXPECT_TRUE(forgotten.expired());
+        EXPECT_FALSE(kept.expired());
+        EXPECT_FALSE(task->IsCompleted());
+    }
+    EXPECT_TRUE(kept.expired());
 }
 
 TEST(Tasks, DelaysFollowGameTimeNotTheClock) {
