@@ -187,6 +187,7 @@ void PageServer::Routes() {
         std::string header = req.get_header_value("X-Tindrel-Token");
         std::string cookie = req.get_header_value("Cookie");
         f.host = host;
+        f.hostHeaders = req.get_header_value_count("Host");
         f.hasOrigin = req.has_header("Origin");
         f.origin = origin;
         f.queryToken = query;

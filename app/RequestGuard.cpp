@@ -41,6 +41,7 @@ std::string_view CookieValue(std::string_view header, std::string_view name) {
 GuardVerdict CheckRequest(const RequestFacts& f, const GuardConfig& c) {
     bool hostOk = false;
     for (const auto& h : c.allowedHosts) hostOk = hostOk || f.host == h;
+    if (f.hostHeaders != 1) hostOk = false;
     if (!hostOk) return GuardVerdict::BadHost;
     if (f.hasOrigin) {
         bool originOk = false;

@@ -3,7 +3,8 @@
 //
 // Rules:
 // - Host must name this server: one of the allowed host:port texts (127.0.0.1, localhost and the
-//   listen address, each with the port). Anything else (a rebinding name, a missing Host) fails.
+//   listen address, each with the port). Anything else (a rebinding name, a missing Host, two Host
+//   headers, of which a proxy and this server might each read another) fails.
 // - Origin, when the browser sends one, must be http:// plus an allowed host:port.
 // - The run's token must come with the request: the "token" query parameter, the
 //   X-Tindrel-Token header or the session cookie the page gets on its first load. Compared in
@@ -25,6 +26,7 @@ struct GuardConfig {
 
 struct RequestFacts {
     std::string_view host;
+    std::size_t hostHeaders = 1;
     bool hasOrigin = false;
     std::string_view origin;
     std::string_view queryToken;

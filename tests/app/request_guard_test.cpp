@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guard, ::testing::Values(
               GuardVerdict::BadOrigin},
     GuardCase{"opaque origin", "127.0.0.1:8123", "null", kToken, "", "", GuardVerdict::BadOrigin}));
 
+TEST(Guard, ARequestWithoutExactlyOneHostIsRefusedWhateverItsFirstSays) {
+    const GuardConfig config = MakeGuardConfig("127.0.0.1", 8123, kToken);
+    for (std::size_t count : {0u, 2u, 3u}) {
+        RequestFacts f;
+        f.host = "127.0.0.1:8123";
+        f.hostHeaders = count;
+        f.queryToken = kToken;
+        EXPECT_EQ(CheckRequest(f, config), GuardVerdict::BadHost) << count;
+    }
+}
+
 TEST(Guard, ListenAddressIsAnAllowedHostToo) {
     auto c = MakeGuardConfig("192.0.2.7", 9, kToken);
     EXPECT_NE(std::find(c.allowedHosts.begin(), c.allowedHosts.end(), "192.0.2.7:9"), c.allowedHosts.end());

@@ -165,6 +165,23 @@ TEST_F(SlowClientsTest, AConnectionThatSendsNothingIsCutAtItsDeadline) {
     ::close(fd);
 }
 
+TEST_F(SlowClientsTest, ARequestWithTwoHostHeadersIsRefusedEvenWhenTheFirstIsThisServer) {
+    const std::string here = "Host: 127.0.0.1:" + std::to_string(server->port()) + "\r\n";
+    const auto answer = [&](const std::string& hosts) {
+        const int fd = Connect(server->port());
+        EXPECT_GE(fd, 0);
+        EXPECT_TRUE(Send(fd, "GET /api/tree?token=" + token + " HTTP/1.1\r\n" + hosts + "Connection: close\r\n\r\n"));
+        std::string got;
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+        return got.substr(0, got.find("\r\n"));
+    };
+    EXPECT_EQ(answer(here), "HTTP/1.1 200 OK");
+    EXPECT_EQ(answer(here + "Host: evil.example\r\n"), "HTTP/1.1 421 Misdirected Request");
+    EXPECT_EQ(answer(here + here), "HTTP/1.1 421 Misdirected Request");
+}
+
 TEST_F(SlowClientsTest, AStreamsSlotIsFreeSoonAfterItsPageGoes) {
     const int fd = Connect(server->port());
     ASSERT_GE(fd, 0);
