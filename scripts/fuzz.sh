@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, ASan and UBSan in a build folder of their own (build-fuzz/,
 # the main build is untouched) and runs each for a short while from its committed seeds
-# (tests/fuzz/corpus/ and the tests' save fixtures). Any crash, leak, UBSan finding or failed
+# (tests/fuzz/corpus/ and the tests' save fixtures), mutating with the values at the ends of what
+# a save's fields hold (tests/fuzz/numbers.dict). Any crash, leak, UBSan finding or failed
 # check fails the run; the input that found it is kept in build-fuzz/findings/.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET [TARGET...]]   (default 15 seconds, every target)
 #   TINDREL_FUZZ_BUILD_DIR: another build folder; TINDREL_FUZZ_JOBS: targets at once (default 4).
@@ -48,7 +49,8 @@ run() {
   mkdir -p "$work"
   # shellcheck disable=SC2046
   if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
-       -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$work" $(seeds "$target") >"$log" 2>&1; then
+       -artifact_prefix="$build/findings/$target-" -dict=tests/fuzz/numbers.dict -print_final_stats=1 \
+       "$work" $(seeds "$target") >"$log" 2>&1; then
     echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs in ${seconds} s, nothing found"
   else
     echo "$target: FOUND (log: $log)"

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the build, the game and the tests need: Debian packages, and for the tests the
 # hosted store's server packages from the npm registry (pinned by server/package-lock.json).
-# Usage: scripts/install-deps.sh [--with-browser] [--with-store]
+# Usage: scripts/install-deps.sh [--with-browser] [--with-store] [--with-fuzz]
 #   --with-browser  adds Chromium and CJK fonts for the browser tests
 #   --with-store    adds the hosted store's npm packages (playing needs none of them)
+#   --with-fuzz     adds clang and its sanitizer and fuzzer runtimes (scripts/fuzz.sh)
 set -euo pipefail
-with_browser=0 with_store=0
+with_browser=0 with_store=0 with_fuzz=0
 for arg in "$@"; do
   case $arg in
     --with-browser) with_browser=1 ;;
     --with-store) with_store=1 ;;
+    --with-fuzz) with_fuzz=1 ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -26,6 +28,9 @@ command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 if ((with_browser)); then
   packages+=(chromium fonts-noto-cjk)
+fi
+if ((with_fuzz)); then
+  packages+=(clang libclang-rt-dev)
 fi
 
 missing=()
