@@ -83,15 +83,17 @@ alive() {  # a live process, not a zombie left by a killed server that nobody re
   [[ "$1" =~ ^[0-9]+$ && -e "/proc/$1" ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
 }
 
-pg_running_port() {  # the port of our running cluster, or nothing; a stale lock file is removed
+postmaster_pid() {  # the pid of our cluster's live postmaster, or nothing; a stale lock file is removed
   [[ -f "$pg/postmaster.pid" ]] || return 0
-  local pid port
+  local pid
   pid=$(as_db head -1 "$pg/postmaster.pid")
+  if alive "$pid"; then echo "$pid"; else as_db rm -f "$pg/postmaster.pid"; fi
+}
+
+pg_running_port() {  # the port of our running cluster when it answers, or nothing
+  [[ -n $(postmaster_pid) ]] || return 0
+  local port
   port=$(as_db sed -n 4p "$pg/postmaster.pid")
-  if ! alive "$pid"; then
-    as_db rm -f "$pg/postmaster.pid"
-    return 0
-  fi
   "$pg_bin/pg_isready" -q -h 127.0.0.1 -p "$port" -t 10 && echo "$port"
   return 0
 }
@@ -207,10 +209,12 @@ stop_parse() {
   rm -f "$data/parse.pid"
 }
 
+# Stops whenever the postmaster lives, answering or not: a busy or recovering cluster is ours too.
 stop_all() {
   stop_parse
-  if [[ -f "$pg/PG_VERSION" && -n $(pg_running_port) ]]; then
-    as_db "$pg_bin/pg_ctl" stop -D "$pg" -m fast -w -t 60 >/dev/null
+  if [[ -f "$pg/PG_VERSION" && -n $(postmaster_pid) ]]; then
+    as_db "$pg_bin/pg_ctl" stop -D "$pg" -m fast -w -t 60 >/dev/null ||
+      as_db "$pg_bin/pg_ctl" stop -D "$pg" -m immediate -w -t 60 >/dev/null
   fi
 }
 
@@ -234,7 +238,9 @@ case $command in
   stop) stop_all ;;
   status)
     pid=$(parse_pid); port=$(pg_running_port)
-    if [[ -n "$port" ]]; then echo "postgresql: running on 127.0.0.1:$port"; else echo "postgresql: stopped"; fi
+    if [[ -n "$port" ]]; then echo "postgresql: running on 127.0.0.1:$port"
+    elif [[ -n $(postmaster_pid) ]]; then echo "postgresql: running (pid $(postmaster_pid)), not answering"
+    else echo "postgresql: stopped"; fi
     if [[ -n "$pid" ]]; then echo "parse-server: running (pid $pid), $(sed -n 's/^url=//p' "$data/server.env")"
     else echo "parse-server: stopped"; fi
     ;;

@@ -2,7 +2,8 @@
 # scripts/cloud-server.sh on a store of its own: a second start reuses the running store, a start
 # after the database or both servers were killed (stale pid files, a lock file left by PostgreSQL)
 # brings the same data back on the same address, a start whose kept port another program holds
-# stops and says so, stop ends both servers. Usage: cloud_server_script_test.sh REPO DATA_DIR
+# stops and says so, stop ends both servers, a database too busy to answer as well.
+# Usage: cloud_server_script_test.sh REPO DATA_DIR
 set -euo pipefail
 repo=$1 data=$2
 script="$repo/scripts/cloud-server.sh"
@@ -63,7 +64,7 @@ for _ in $(seq 50); do grep -q held "$data/holder.out" 2>/dev/null && break; sle
 if refused=$("$script" start "$data" 2>&1); then kill "$holder"; fail "a start on a taken port went on: $refused"; fi
 kill "$holder"; wait "$holder" 2>/dev/null || true
 [[ "$refused" == *"port $parse_port"*"taken"* ]] || fail "the refusal does not name the taken port: $refused"
-"$script" status "$data" | grep -q "parse-server: stopped" || fail "Parse Server runs elsewhere after the refusal"
+[[ $("$script" status "$data") == *"parse-server: stopped"* ]] || fail "Parse Server runs elsewhere after the refusal"
 [[ $("$script" start "$data") == "$printed" ]] || fail "no start on the kept port once it was free again"
 same_address "once the port was free again"
 
@@ -77,12 +78,32 @@ TINDREL_PARSE_PORT=$moved "$script" start "$data" >/dev/null || fail "no start o
 [[ $(url_of) == "http://127.0.0.1:$moved/parse" ]] || fail "the given port was not kept: $(url_of)"
 url=$(url_of)
 
+# A database too busy to answer within the readiness check's time is stopped all the same.
+real_bin=${TINDREL_PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)}
+busy_bin=$(mktemp -d)
+chmod 0755 "$busy_bin"
+ln -s "$real_bin"/* "$busy_bin"/
+rm "$busy_bin/pg_isready"
+printf '#!/bin/sh\nexit 2\n' >"$busy_bin/pg_isready"
+chmod 0755 "$busy_bin/pg_isready"
+busy_pg=$(head -1 "$data/pg/postmaster.pid")
+busy_status=$(TINDREL_PG_BIN=$busy_bin "$script" status "$data")
+[[ "$busy_status" == *"postgresql: running (pid $busy_pg), not answering"* ]] ||
+  { rm -rf "$busy_bin"; fail "status does not tell a database that does not answer: $busy_status"; }
+TINDREL_PG_BIN=$busy_bin "$script" stop "$data" || { rm -rf "$busy_bin"; fail "stop failed on a database that does not answer"; }
+rm -rf "$busy_bin"
+[[ ! -e /proc/$busy_pg ]] || grep -q '^State:[[:space:]]*Z' "/proc/$busy_pg/status" || fail "a database that did not answer was left running"
+"$script" start "$data" >/dev/null || fail "no start after a database that did not answer was stopped"
+same_address "after a database that did not answer was stopped"
+
 pids=("$(cat "$data/parse.pid")" "$(head -1 "$data/pg/postmaster.pid")")
 "$script" stop "$data"
 for pid in "${pids[@]}"; do
   [[ ! -e /proc/$pid ]] || grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" || fail "process $pid still runs"
 done
-"$script" status "$data" | grep -q "postgresql: stopped" || fail "PostgreSQL still runs"
-"$script" status "$data" | grep -q "parse-server: stopped" || fail "Parse Server still runs"
+# The status is read whole: grep -q leaving early would end the script with SIGPIPE under pipefail.
+status=$("$script" status "$data")
+[[ "$status" == *"postgresql: stopped"* ]] || fail "PostgreSQL still runs: $status"
+[[ "$status" == *"parse-server: stopped"* ]] || fail "Parse Server still runs: $status"
 answers "$url" && fail "the store still answers after stop"
 echo "1 passed, 0 failed"
