@@ -320,6 +320,9 @@ Settings LoadOrCreate(const std::filesystem::path& file) {
     // The parser's message quotes no content, only the position.
     throw SettingsError("settings file " + file.string() + " is not valid JSON (byte " +
                         std::to_string(e.byte) + ")");
+  } catch (const nlohmann::json::exception&) {
+    // A number beyond a double (1e999); this message would quote it, so it is not passed on.
+    throw SettingsError("settings file " + file.string() + " holds a number out of range");
   }
   try {
     return Settings::FromJson(json);

@@ -96,6 +96,7 @@ TEST_F(SettingsFile, BadFilesAreReportedAndNeverOverwritten) {
       {R"({"store": {"client_token": 12345}})", "store.client_token must be a text"},
       {R"({"realname": {"result_code": "500"}})", "realname.result_code must be a whole number"},
       {R"({"realname": {"result_code": 2.5}})", "whole number"},
+      {R"({"realname": {"result_code": 12345e999}})", "number out of range"},
       {R"({"cloud": {"version": {"newest": 99999999999}}})", "whole number"},
       {R"({"cloud": {"kind": "shared"}})", "cloud.kind"},
       {R"({"cloud": {"address": "http://store.example/parse"}})", "plain http is only for this machine"},
