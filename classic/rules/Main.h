@@ -71,7 +71,7 @@ public:
     void AutoSave();
     // The save before the settings page's quit or return to the title: true when the player may
     // leave. A refused save (saving stopped, or the write failed) is told and the press stays;
-    // the next press tries again and leaves either way.
+    // the next press tries again and leaves either way, unless a daily save worked in between.
     bool SaveBeforeLeaving();
     // ExitGameEvent (the settings page's quit): SaveBeforeLeaving, then quit.
     void OnExitGame();
@@ -117,7 +117,7 @@ private:
     bool fileKeptBack_ = false;   // it could not be moved: a new village that is never saved
     bool stampFailureLogged_ = false;
     bool writeFailureTold_ = false;    // the daily save's failed write, until a save succeeds
-    bool leavingRefusalTold_ = false;  // a refused save before leaving: the next press leaves
+    bool leavingRefusalTold_ = false;  // a refused save before leaving, until a daily save works
     void Quit();
 };
 

@@ -13,7 +13,9 @@ void Main::StopSaving(std::string_view line) {
 
 void Main::AutoSave() {
     if (SingleSave::Save()) {
+        // Saving works again: a later refusal before leaving is told afresh.
         writeFailureTold_ = false;
+        leavingRefusalTold_ = false;
         return;
     }
     // A save refused because saving stopped was told when it stopped.

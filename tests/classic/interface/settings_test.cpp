@@ -116,6 +116,28 @@ TEST_F(Settings, ASaveThatCannotBeWrittenIsToldBeforeLeavingAndTheNextPressTries
     EXPECT_TRUE(engine::File::Exists(SingleSave::Path()));
 }
 
+TEST_F(Settings, ARefusalBeforeLeavingAfterADailySaveWorkedAgainIsToldAgain) {
+    std::filesystem::create_directories(SingleSave::Path());  // a folder where the file goes
+    ui.Press(Button(2));
+    harness.Step(1);
+    ASSERT_EQ(LogCount("存档写入失败，未能保存！再按一次不保存离开"), 1) << Log();
+    // The player stays; the folder goes and the day's save writes the file.
+    std::filesystem::remove(SingleSave::Path());
+    save().hour = 23;
+    harness.StepSeconds(1.05);
+    ASSERT_TRUE(engine::File::Exists(SingleSave::Path()));
+    // Writes fail again later: that press is refused and told as the first one was.
+    engine::File::Delete(SingleSave::Path());
+    std::filesystem::create_directories(SingleSave::Path());
+    ui.Press(Button(2));
+    harness.Step(1);
+    EXPECT_EQ(SceneName(), "Tindrel1");
+    EXPECT_EQ(LogCount("存档写入失败，未能保存！再按一次不保存离开"), 2) << Log();
+    ui.Press(Button(2));
+    harness.Step(1);
+    EXPECT_EQ(SceneName(), "SceneTitle");
+}
+
 TEST_F(Settings, SaveAndQuitWritesTheFileAndQuits) {
     engine::File::Delete(SingleSave::Path());
     ui.Press(Button(0));
