@@ -131,8 +131,15 @@ start_database() {
     [[ ! -e "$pg" ]] || rmdir "$pg" 2>/dev/null || { say "$pg is not a PostgreSQL cluster; move it away first"; exit 1; }
     make_cluster
   fi
-  local port tries=0 kept
+  local port tries=0 kept pid
   port=$(pg_running_port)
+  pid=$(postmaster_pid)
+  if [[ -z "$port" && -n "$pid" ]]; then
+    # Ours, but too busy (or still recovering) to answer in time: wait for it, never start a second.
+    port=$(as_db sed -n 4p "$pg/postmaster.pid")
+    "$pg_bin/pg_isready" -q -h 127.0.0.1 -p "$port" -t 60 ||
+      { say "PostgreSQL (pid $pid) runs in $pg but does not answer on port $port; stop it first"; exit 1; }
+  fi
   kept=$(kept_port pg)
   while [[ -z "$port" ]]; do
     port=${kept:-$(free_port)}

@@ -2,7 +2,8 @@
 # scripts/cloud-server.sh on a store of its own: a second start reuses the running store, a start
 # after the database or both servers were killed (stale pid files, a lock file left by PostgreSQL)
 # brings the same data back on the same address, a start whose kept port another program holds
-# stops and says so, stop ends both servers, a database too busy to answer as well.
+# stops and says so, a start waits for a database too busy to answer at once, stop ends both
+# servers, a database too busy to answer as well.
 # Usage: cloud_server_script_test.sh REPO DATA_DIR
 set -euo pipefail
 repo=$1 data=$2
@@ -78,15 +79,25 @@ TINDREL_PARSE_PORT=$moved "$script" start "$data" >/dev/null || fail "no start o
 [[ $(url_of) == "http://127.0.0.1:$moved/parse" ]] || fail "the given port was not kept: $(url_of)"
 url=$(url_of)
 
-# A database too busy to answer within the readiness check's time is stopped all the same.
+# A database too busy to answer within the readiness check's time: a pg_isready that answers
+# "no response" stands in for the machine's load.
 real_bin=${TINDREL_PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)}
 busy_bin=$(mktemp -d)
 chmod 0755 "$busy_bin"
 ln -s "$real_bin"/* "$busy_bin"/
 rm "$busy_bin/pg_isready"
-printf '#!/bin/sh\nexit 2\n' >"$busy_bin/pg_isready"
-chmod 0755 "$busy_bin/pg_isready"
 busy_pg=$(head -1 "$data/pg/postmaster.pid")
+# A start meeting it slow to answer (the first check finds no answer, the next one does) waits
+# for it and keeps the store where it is.
+printf '#!/bin/sh\n[ -e "%s/answered" ] && exec "%s/pg_isready" "$@"\ntouch "%s/answered"\nexit 2\n' \
+  "$busy_bin" "$real_bin" "$busy_bin" >"$busy_bin/pg_isready"
+chmod 0755 "$busy_bin/pg_isready"
+[[ $(TINDREL_PG_BIN=$busy_bin "$script" start "$data") == "--set cloud.kind=hosted --set cloud.address=$url" ]] ||
+  { rm -rf "$busy_bin"; fail "a start did not wait for a database slow to answer"; }
+[[ $(head -1 "$data/pg/postmaster.pid") == "$busy_pg" ]] || { rm -rf "$busy_bin"; fail "a start replaced a database slow to answer"; }
+same_address "after a start met a database slow to answer"
+# One that never answers in time.
+printf '#!/bin/sh\nexit 2\n' >"$busy_bin/pg_isready"
 busy_status=$(TINDREL_PG_BIN=$busy_bin "$script" status "$data")
 [[ "$busy_status" == *"postgresql: running (pid $busy_pg), not answering"* ]] ||
   { rm -rf "$busy_bin"; fail "status does not tell a database that does not answer: $busy_status"; }
