@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Components.h"
 #include "engine/FileSystem.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/testing/UiDriver.h"
 #include "Records.h"
 
 namespace fuzz {
@@ -40,14 +43,24 @@ public:
     Program() { tindrel::app::RegisterAllComponents(); }
     engine::testing::EngineHarness& harness() { return harness_; }
 
-    // The scene as the title opens it, then `seconds` of play in quarter-second frames.
-    void Play(const char* scene, double seconds) {
+    // The scene as the title opens it; after its first frame the player taps the buttons and
+    // switches on the toggles at `taps` that are there (panels that draw the record's values only
+    // when open), a frame each; then `seconds` of play in quarter-second frames.
+    void Play(const char* scene, double seconds, const std::vector<std::string>& taps = {}) {
         if (!harness_.LoadScene(scene)) std::abort();
+        harness_.Step(1, 0.0f);
+        for (const std::string& path : taps) {
+            engine::GameObject* at = harness_.Find(path);
+            if (at && at->GetComponent<engine::ui::Button>()) (void)ui_.TryPress(path);
+            else if (at && at->GetComponent<engine::ui::Toggle>()) (void)ui_.TrySetToggle(path, true);
+            harness_.Step(1, 0.0f);
+        }
         harness_.StepSeconds(seconds, 0.25f);
     }
 
 private:
     engine::testing::EngineHarness harness_;
+    engine::ui::testing::UiDriver ui_{harness_};
 };
 
 }  // namespace fuzz

@@ -1,7 +1,7 @@
 // Chapter two's real scene (rules and interface) on a fuzzed save. A text that reads as a record
 // of the current layout, or of an older one by its version, is written in that layout with its
 // checksum, so the checks and the rules meet every value a record can hold; any other text is
-// written as it is. Then five seconds of play: five ticks and their redraws.
+// written as it is. Then five seconds of play (five ticks and their redraws) with the overview open.
 #include <utility>
 
 #include "chapter_two/core/T2OldSaves.h"
@@ -43,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         fuzz::Program program;
         fuzz::PutFile(T2Save::FilePath(), SaveText(fuzz::Bytes(data, size)));
-        program.Play("Tindrel2", 5);
+        // The village tab's overview and its two detail views.
+        program.Play("Tindrel2", 5,
+                     {"Canvas/MainPanel/BottomPanel/Toggle1", "Canvas/MainPanel/BottomPanel/Toggle0",
+                      "Canvas/MainPanel/BottomPanel2/B0Panel/B0Button[0]", "Canvas/MainPanel/TotalPanel/DetailButton1",
+                      "Canvas/MainPanel/TotalPanel/DetailButton2"});
     }
     Reset();
     return 0;
