@@ -1,5 +1,6 @@
 // The classic chapter's real scene (rules and interface) on a fuzzed save: its file carries no
-// checksum, so the text is the file. Three seconds of play: three ticks and their redraws.
+// checksum, so the text is the file. Three seconds of play (three ticks and their redraws) through
+// its main tabs.
 #include "classic/rules/Main.h"
 #include "classic/rules/SingleSave.h"
 #include "scenes/FuzzScene.h"
@@ -15,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         fuzz::Program program;
         fuzz::PutFile(SingleSave::Path(), fuzz::Bytes(data, size));
-        program.Play("Tindrel1", 3);
+        // Every main tab once, back to the first.
+        program.Play("Tindrel1", 3,
+                     {"Canvas1/PMain/Middle/Toggle1", "Canvas1/PMain/Middle/Toggle2", "Canvas1/PMain/Middle/Toggle3",
+                      "Canvas1/PMain/Middle/Toggle4", "Canvas1/PMain/Middle/Toggle0"});
     }
     reset();
     return 0;
