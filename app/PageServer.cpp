@@ -131,8 +131,11 @@ public:
 };
 
 PageServer::PageServer(PageServerOptions options, std::shared_ptr<engine::ui::UiTreeStore> store, InputSink sink)
-    : options_(std::move(options)), store_(std::move(store)), sink_(std::move(sink)),
-      server_(std::make_unique<HttpCore>()), run_(NewToken().substr(0, 12)) {}
+    : options_(std::move(options)),
+      store_(std::move(store)),
+      sink_(std::move(sink)),
+      server_(std::make_unique<HttpCore>()),
+      run_(NewToken().substr(0, 12)) {}
 
 PageServer::~PageServer() { Stop(); }
 
@@ -160,9 +163,8 @@ bool PageServer::Start(std::string* error) {
     intake.workers = options_.maxStreams + 6;
     // One request per connection: an idle keep-alive connection would hold a worker, and a new
     // local connection is cheap.
-    intake_ = std::make_unique<RequestIntake>(fd, intake, [this](int client, std::string request) {
-        server_->Serve(client, std::move(request));
-    });
+    intake_ = std::make_unique<RequestIntake>(
+        fd, intake, [this](int client, std::string request) { server_->Serve(client, std::move(request)); });
     intake_->Start();
     return true;
 }
@@ -221,13 +223,14 @@ void PageServer::Routes() {
             text << in.rdbuf();
             res.set_content(text.str(), f.type);
             if (name == "index.html" && req.has_param("token"))
-                res.set_header("Set-Cookie", guard_.cookieName + "=" + options_.token +
-                                                 "; Path=/; HttpOnly; SameSite=Strict");
+                res.set_header("Set-Cookie",
+                               guard_.cookieName + "=" + options_.token + "; Path=/; HttpOnly; SameSite=Strict");
             return;
         }
         Fail(res, 404, kNotFound);
     };
-    server_->Get("/", [serveFile](const httplib::Request& req, httplib::Response& res) { serveFile("index.html", req, res); });
+    server_->Get(
+        "/", [serveFile](const httplib::Request& req, httplib::Response& res) { serveFile("index.html", req, res); });
     server_->Get("/favicon.ico", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
     server_->Get(R"(/([a-z]+\.[a-z]+))", [serveFile](const httplib::Request& req, httplib::Response& res) {
         serveFile(req.matches[1], req, res);
@@ -235,7 +238,9 @@ void PageServer::Routes() {
     // Whatever no route takes (an unknown path) is refused in Chinese too.
     server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
-        res.set_content(res.status == 413 ? "请求过大\n" : res.status == 404 ? std::string(kNotFound) + "\n" : "请求无效\n",
+        res.set_content(res.status == 413   ? "请求过大\n"
+                        : res.status == 404 ? std::string(kNotFound) + "\n"
+                                            : "请求无效\n",
                         "text/plain; charset=utf-8");
     });
 
@@ -266,8 +271,8 @@ void PageServer::Routes() {
             streams_.fetch_sub(1);
             return Fail(res, 503, "打开的页面太多，请关掉一些再试");
         }
-        std::string from = req.has_header("Last-Event-ID") ? req.get_header_value("Last-Event-ID")
-                                                            : req.get_param_value("since");
+        std::string from =
+            req.has_header("Last-Event-ID") ? req.get_header_value("Last-Event-ID") : req.get_param_value("since");
         auto last = std::make_shared<std::uint64_t>(RevisionOf(from, run_));
         auto first = std::make_shared<bool>(true);
         res.set_header("X-Accel-Buffering", "no");

@@ -41,7 +41,6 @@
 #include "engine/ui/TreeStore.h"
 #include "engine/ui/UiPublisher.h"
 
-
 namespace tindrel::app {
 
 struct PageServerOptions {

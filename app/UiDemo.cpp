@@ -58,7 +58,8 @@ void UiDemo::Start() {
         engine::GameObject* r = engine::Instantiate(*row, content);
         r->SetName("Row" + std::to_string(i));
         int level = i / 6 + 1;
-        Need<Text>(*r, "Text").SetText(std::string(names[i % 6]) + " <color=#8b5a2b>Lv " + std::to_string(level) + "</color>");
+        Need<Text>(*r, "Text")
+            .SetText(std::string(names[i % 6]) + " <color=#8b5a2b>Lv " + std::to_string(level) + "</color>");
         auto& s = Need<Slider>(*r, "Bar");
         s.SetValue(static_cast<float>((i * 37) % 101));
         Need<Text>(*r, "Bar/Text").SetText(std::to_string(static_cast<int>(s.value())) + "/100");
@@ -69,7 +70,8 @@ void UiDemo::Update() {
     int hours = static_cast<int>(std::floor(engine::Time::timeAsDouble()));
     if (hours == shownHour_) return;
     shownHour_ = hours;
-    Need<Text>(gameObject(), "Top/Clock").SetText("第" + std::to_string(hours / 24 + 1) + "天 " + std::to_string(hours % 24) + "时");
+    Need<Text>(gameObject(), "Top/Clock")
+        .SetText("第" + std::to_string(hours / 24 + 1) + "天 " + std::to_string(hours % 24) + "时");
 }
 
 void UiDemo::Report(const std::string& line) {

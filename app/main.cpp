@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::filesystem::path data = options.dataFolder ? *options.dataFolder : engine::Application::DefaultPersistentDataPath();
+    std::filesystem::path data =
+        options.dataFolder ? *options.dataFolder : engine::Application::DefaultPersistentDataPath();
     try {
         engine::Directory::CreateDirectory(data);  // for its owner only, like every file in it
     } catch (const engine::IOError& e) {
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
     // Kept in the data folder: a page left open gets back in after a restart on the same port.
     serverOptions.token = PageToken(data, options.newToken);
     serverOptions.onScreen = [&runner](ScreenSize s) { runner.SetScreen(s.width, s.height); };
-    PageServer server(serverOptions, publisher.store(), [&runner](engine::ui::UiInput in) { runner.Submit(std::move(in)); });
+    PageServer server(serverOptions, publisher.store(),
+                      [&runner](engine::ui::UiInput in) { runner.Submit(std::move(in)); });
     std::string error;
     if (!server.Start(&error)) {
         std::cerr << "tindrel: " << error << "\n";
@@ -117,7 +119,8 @@ int main(int argc, char** argv) {
     }
     std::cout << "Tindrel is running. Open " << server.Url() << "\n" << std::flush;
     if (options.listen != "127.0.0.1" && options.listen != "localhost" && options.listen != "::1")
-        std::cerr << "tindrel: listening on " << options.listen << ": anyone who can reach it and has the address above can play\n";
+        std::cerr << "tindrel: listening on " << options.listen
+                  << ": anyone who can reach it and has the address above can play\n";
     if (options.open) OpenBrowser(server.Url());
 
     gRunner = &runner;

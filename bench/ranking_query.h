@@ -4,11 +4,11 @@
 #include "platform/cloud/CloudQuery.h"
 
 inline platform::cloud::CloudQuery RankingQuery() {
-  platform::cloud::CloudQuery q("Tindrel1EX");
-  q.WhereGreaterThan("Version", 34)
-      .WhereNotContainedIn("Error", {1, 2})
-      .OrderByDescending("Population")
-      .Limit(10)
-      .Select({"UserName", "Population", "TotalArea", "LinkTimes", "Days", "Version"});
-  return q;
+    platform::cloud::CloudQuery q("Tindrel1EX");
+    q.WhereGreaterThan("Version", 34)
+        .WhereNotContainedIn("Error", {1, 2})
+        .OrderByDescending("Population")
+        .Limit(10)
+        .Select({"UserName", "Population", "TotalArea", "LinkTimes", "Days", "Version"});
+    return q;
 }

@@ -32,7 +32,8 @@ struct RemakeScreen {
     RemakeScreen() {
         engine::ui::RegisterUiComponents();
         RegisterRemakeComponents();
-        TimeSystem::SetNetTimeSource([]() -> engine::Task<engine::DateTime> { co_return engine::Clock::Current().Now(); });
+        TimeSystem::SetNetTimeSource(
+            []() -> engine::Task<engine::DateTime> { co_return engine::Clock::Current().Now(); });
         harness = std::make_unique<engine::testing::EngineHarness>();
         harness->LoadScene("Tindrel1EX");
         for (BuildItem& b : MySave::Instance->Builds) {

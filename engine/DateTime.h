@@ -30,9 +30,7 @@ public:
     constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
     constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
     constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
-    constexpr double TotalMilliseconds() const {
-        return static_cast<double>(ticks_) / TicksPerMillisecond;
-    }
+    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks_) / TicksPerMillisecond; }
 
     // Whole components; they take the sign of the span (truncation toward zero).
     constexpr std::int64_t Days() const { return ticks_ / TicksPerDay; }
@@ -56,8 +54,7 @@ public:
     static constexpr std::int64_t MaxTicks = 3'652'059LL * TimeSpan::TicksPerDay - 1;  // 9999-12-31 end
 
     constexpr DateTime() = default;  // 0001-01-01 00:00:00
-    constexpr DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                       int millisecond = 0)
+    constexpr DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0)
         : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second, millisecond)) {}
 
     static constexpr DateTime FromTicks(std::int64_t ticks) {
@@ -69,12 +66,9 @@ public:
     static constexpr DateTime MinValue() { return DateTime(); }
     static constexpr DateTime MaxValue() { return FromTicks(MaxTicks); }
 
-    static constexpr bool IsLeapYear(int year) {
-        return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    }
+    static constexpr bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
     static constexpr int DaysInMonth(int year, int month) {
-        if (year < 1 || year > 9999 || month < 1 || month > 12)
-            throw std::out_of_range("DateTime month out of range");
+        if (year < 1 || year > 9999 || month < 1 || month > 12) throw std::out_of_range("DateTime month out of range");
         constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
     }
@@ -86,9 +80,7 @@ public:
     constexpr int Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
     constexpr int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
     constexpr int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-    constexpr int Millisecond() const {
-        return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000);
-    }
+    constexpr int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
     constexpr engine::DayOfWeek DayOfWeek() const {
         // 0001-01-01 was a Monday.
         return static_cast<engine::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
@@ -102,8 +94,7 @@ public:
 
     constexpr DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
     constexpr DateTime AddTicks(std::int64_t ticks) const {
-        if (ticks > MaxTicks - ticks_ || ticks < -ticks_)
-            throw std::out_of_range("DateTime arithmetic out of range");
+        if (ticks > MaxTicks - ticks_ || ticks < -ticks_) throw std::out_of_range("DateTime arithmetic out of range");
         return FromTicks(ticks_ + ticks);
     }
     // Fractional amounts are rounded to whole milliseconds, halves away from zero.
@@ -154,8 +145,8 @@ private:
     static constexpr std::int64_t TimeToTicks(int h, int mi, int s, int ms) {
         if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 || ms < 0 || ms > 999)
             throw std::out_of_range("DateTime time of day out of range");
-        return h * TimeSpan::TicksPerHour + mi * TimeSpan::TicksPerMinute +
-               s * TimeSpan::TicksPerSecond + ms * TimeSpan::TicksPerMillisecond;
+        return h * TimeSpan::TicksPerHour + mi * TimeSpan::TicksPerMinute + s * TimeSpan::TicksPerSecond +
+               ms * TimeSpan::TicksPerMillisecond;
     }
     constexpr Ymd Civil() const {
         std::int64_t n = ticks_ / TimeSpan::TicksPerDay;  // days since 0001-01-01

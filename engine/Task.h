@@ -84,10 +84,8 @@ struct TaskPromise : PromiseBase {
     Task<T> get_return_object();
     FinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
     template <class U>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& v) {
-        value.emplace(std::forward<U>(v));
-    }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
     T take() {
         observed = true;
         if (error) std::rethrow_exception(error);
@@ -241,16 +239,12 @@ public:
     Task<T> GetTask() { return std::move(task_); }
 
     template <class U = T>
-    bool SetResult(U&& v)
-        requires(!std::is_void_v<T>)
-    {
+    bool SetResult(U&& v) requires(!std::is_void_v<T>) {
         if (state_->set) return false;
         state_->value.emplace(std::forward<U>(v));
         return finish();
     }
-    bool SetResult()
-        requires std::is_void_v<T>
-    {
+    bool SetResult() requires std::is_void_v<T> {
         if (state_->set) return false;
         return finish();
     }

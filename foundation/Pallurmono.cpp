@@ -48,7 +48,8 @@ std::optional<std::string> FetchDateHeader(const std::string& url) {
     client.set_read_timeout(10, 0);
     client.set_write_timeout(10, 0);
     const auto result = client.Get(parts.path);
-    if (!result) throw NetTimeError("Network time request to " + url + " failed: " + httplib::to_string(result.error()));
+    if (!result)
+        throw NetTimeError("Network time request to " + url + " failed: " + httplib::to_string(result.error()));
     if (result->status < 200 || result->status > 299)
         throw NetTimeError("Network time request to " + url + " answered status " + std::to_string(result->status));
     if (!result->has_header("Date")) return std::nullopt;
@@ -80,7 +81,8 @@ void SkipSpaces(std::string_view& s) {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 

@@ -64,8 +64,10 @@ std::string ProfileText(const std::string& profileJson) {
     std::string objectId, nickname;
     const nlohmann::json profile = nlohmann::json::parse(profileJson, nullptr, /*allow_exceptions=*/false);
     if (profile.is_object()) {
-        if (auto it = profile.find("objectId"); it != profile.end() && it->is_string()) objectId = it->get<std::string>();
-        if (auto it = profile.find("nickname"); it != profile.end() && it->is_string()) nickname = it->get<std::string>();
+        if (auto it = profile.find("objectId"); it != profile.end() && it->is_string())
+            objectId = it->get<std::string>();
+        if (auto it = profile.find("nickname"); it != profile.end() && it->is_string())
+            nickname = it->get<std::string>();
     }
     return IdentityText(objectId, nickname);
 }
@@ -94,12 +96,9 @@ void TapSDKController::BindControls() {
         void (TapSDKController::*method)();
     };
     static constexpr Binding kBindings[] = {
-        {"MainPanel/TapLogin", &TapSDKController::CheckLogin},
-        {"MainPanel/TapLogout", &TapSDKController::TapLogout},
-        {"MainPanel/BtnEnter", &TapSDKController::EnterGame},
-        {"BtnYinsi", &TapSDKController::SeeYinsi},
-        {"yinsi/Card/Agree", &TapSDKController::AgreeYinsi},
-        {"yinsi/Card/Refuse", &TapSDKController::AgaistYinsi},
+        {"MainPanel/TapLogin", &TapSDKController::CheckLogin}, {"MainPanel/TapLogout", &TapSDKController::TapLogout},
+        {"MainPanel/BtnEnter", &TapSDKController::EnterGame},  {"BtnYinsi", &TapSDKController::SeeYinsi},
+        {"yinsi/Card/Agree", &TapSDKController::AgreeYinsi},   {"yinsi/Card/Refuse", &TapSDKController::AgaistYinsi},
     };
     for (const Binding& b : kBindings) {
         auto* button = RequireObject(b.path).GetComponent<engine::ui::Button>();
@@ -313,7 +312,8 @@ void TapSDKController::ShowSignedOut() {
 }
 
 void TapSDKController::StoreWarning(const char* step, const platform::store::StoreError& e) {
-    Debug::LogWarning(std::string("TapSDKController: ") + step + " failed (" + std::to_string(e.code()) + "): " + e.what());
+    Debug::LogWarning(std::string("TapSDKController: ") + step + " failed (" + std::to_string(e.code()) +
+                      "): " + e.what());
 }
 
 void TapSDKController::SetShown(const char* path, bool shown) { RequireObject(path).SetActive(shown); }
@@ -337,7 +337,8 @@ bool TapSDKController::AdoptIdentity(const std::string& objectId, const std::str
             PlayerPrefs::SetString("nickname", nickname);
         });
         if (written)
-            Debug::Log("TapSDKController: stored account id and nickname did not match the signed-in account; corrected");
+            Debug::Log(
+                "TapSDKController: stored account id and nickname did not match the signed-in account; corrected");
     }
     用户ID = objectId;
     用户名 = nickname;
@@ -364,7 +365,8 @@ bool TapSDKController::StoreProblem(const char* step, const platform::store::Sto
     // Anything else (a store that did not answer this time) is no file of ours.
     if (e.code() != platform::store::kStoreUnavailable || StoreOpeningProblem().empty()) return false;
     // The store's message names its file and the reason.
-    Debug::LogError(std::string("TapSDKController: ") + step + " failed (" + std::to_string(e.code()) + "): " + e.what());
+    Debug::LogError(std::string("TapSDKController: ") + step + " failed (" + std::to_string(e.code()) +
+                    "): " + e.what());
     ShowNotice(LocalStoreNotice());
     return true;
 }

@@ -69,11 +69,11 @@ void AreaPanelController::ShowRegionButtons() {
     AreaButtons.clear();
     for (std::size_t i = 0; i < regions.size(); ++i) {
         const int r = static_cast<int>(i);
-        engine::ui::Button* button = Pallurmono::CreatBtn(
-            regions[i], regions[i], &panel.AreaPanel->gameObject(), kSliderButton,
-            [self = engine::Ref<AreaPanelController>(this), r] {
-                if (self) self->ShowAreaButtons(r);
-            });
+        engine::ui::Button* button =
+            Pallurmono::CreatBtn(regions[i], regions[i], &panel.AreaPanel->gameObject(), kSliderButton,
+                                 [self = engine::Ref<AreaPanelController>(this), r] {
+                                     if (self) self->ShowAreaButtons(r);
+                                 });
         AreaButtons.emplace_back(button);
         ButtonChild(*button, "Slider").SetActive(true);
         // A world with fewer regions shows the caption alone.
@@ -103,16 +103,17 @@ void AreaPanelController::ShowAreaButtons(int r) {
     for (std::size_t i = 0; i < plots.size(); ++i) {
         const 地块& plot = *plots[i];
         const std::string location = Format("[地图]-[{0}]-[{1}]", regionName, NameText(plot.Name));
-        engine::ui::Button* button = Pallurmono::CreatBtn(
-            "AreaButtons[" + std::to_string(i) + "]",
-            Format("{0}[{1}]\n{2}/{3}", NameText(plot.Name), plot.Size, plot.Amount, plot.Max),
-            &panel.AreaPanel->gameObject(), kMidButton,
-            [self = engine::Ref<AreaPanelController>(this), location, kind = plot.ID] {
-                if (!self) return;
-                if (V2AreaPanel* p = UIKit::GetPanel<V2AreaPanel>()) p->DetailPanel->gameObject().SetActive(false);
-                SetDownText(location);
-                self->ShowDetailButtons(kind);
-            });
+        engine::ui::Button* button =
+            Pallurmono::CreatBtn("AreaButtons[" + std::to_string(i) + "]",
+                                 Format("{0}[{1}]\n{2}/{3}", NameText(plot.Name), plot.Size, plot.Amount, plot.Max),
+                                 &panel.AreaPanel->gameObject(), kMidButton,
+                                 [self = engine::Ref<AreaPanelController>(this), location, kind = plot.ID] {
+                                     if (!self) return;
+                                     if (V2AreaPanel* p = UIKit::GetPanel<V2AreaPanel>())
+                                         p->DetailPanel->gameObject().SetActive(false);
+                                     SetDownText(location);
+                                     self->ShowDetailButtons(kind);
+                                 });
         AreaButtons.emplace_back(button);
     }
 }
@@ -124,21 +125,23 @@ void AreaPanelController::ShowDetailButtons(int k) {
 
     const V2Save& save = *V2Save::Instance;
     auto detail = [&](std::size_t i, const std::string& label) {
-        return engine::Ref<engine::ui::Button>(Pallurmono::CreatBtn(
-            "DetailButtons[" + std::to_string(i) + "]", label, &container, kBuildButton, [] {}));
+        return engine::Ref<engine::ui::Button>(
+            Pallurmono::CreatBtn("DetailButtons[" + std::to_string(i) + "]", label, &container, kBuildButton, [] {}));
     };
     if (k == 0) {
         DetailButtons.clear();
         for (const 仓库& store : save.仓库列表) {
             if (store.Area != 0) continue;
-            DetailButtons.push_back(detail(DetailButtons.size(), Format("{0}*{1}\n{2}/{3}", store.Size, NameText(store.Name),
-                                                                        store.Amount, store.AmountMax)));
+            DetailButtons.push_back(
+                detail(DetailButtons.size(),
+                       Format("{0}*{1}\n{2}/{3}", store.Size, NameText(store.Name), store.Amount, store.AmountMax)));
         }
     } else if (k == 1) {
         DetailButtons.clear();
         for (const 建筑& building : save.建筑列表) {
             if (building.Area != 1) continue;
-            DetailButtons.push_back(detail(DetailButtons.size(), Format("{0}:{1}", NameText(building.Name), building.Size)));
+            DetailButtons.push_back(
+                detail(DetailButtons.size(), Format("{0}:{1}", NameText(building.Name), building.Size)));
         }
     }
 }

@@ -20,7 +20,8 @@ inline engine::GameObject& ButtonChild(engine::ui::Button& button, const std::st
 
 inline engine::ui::Text& ButtonLabel(engine::ui::Button& button) {
     auto* text = ButtonChild(button, "Text").GetComponent<engine::ui::Text>();
-    if (!text) throw engine::MissingReferenceError("button " + button.gameObject().name() + " has no Text in its child Text");
+    if (!text)
+        throw engine::MissingReferenceError("button " + button.gameObject().name() + " has no Text in its child Text");
     return *text;
 }
 

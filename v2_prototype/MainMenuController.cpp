@@ -45,11 +45,11 @@ void MainMenuController::CreatMainButton() {
     MainButtons.clear();
     for (std::size_t i = 0; i < mainbuttons.size(); ++i) {
         const int n = static_cast<int>(i);
-        MainButtons.emplace_back(foundation::Pallurmono::CreatBtn(
-            mainbuttons[i], mainbuttons[i], &menu->Menus->gameObject(), "Prefabs/V2/SliderButton",
-            [self = engine::Ref<MainMenuController>(this), n] {
-                if (self) self->ClickMainButton(n);
-            }));
+        MainButtons.emplace_back(foundation::Pallurmono::CreatBtn(mainbuttons[i], mainbuttons[i],
+                                                                  &menu->Menus->gameObject(), "Prefabs/V2/SliderButton",
+                                                                  [self = engine::Ref<MainMenuController>(this), n] {
+                                                                      if (self) self->ClickMainButton(n);
+                                                                  }));
     }
 }
 

@@ -30,10 +30,8 @@ void TimeSystem::OnInit() {
         platform::arch::BindableProperty<int>* value;
         int TimeData::*field;
     };
-    const Mirror mirrors[] = {{&year_, &TimeData::Year},
-                              {&month_, &TimeData::Month},
-                              {&day_, &TimeData::Day},
-                              {&hour_, &TimeData::Hour}};
+    const Mirror mirrors[] = {
+        {&year_, &TimeData::Year}, {&month_, &TimeData::Month}, {&day_, &TimeData::Day}, {&hour_, &TimeData::Hour}};
     for (const Mirror& m : mirrors) {
         m.value->SetValue(V2Save::Instance->GameTime.*m.field);
         m.value->RegisterWithInitValue([field = m.field](const int& v) {

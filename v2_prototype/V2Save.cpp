@@ -22,7 +22,9 @@ foundation::SaveFile File() { return {V2Save::SavePathDirectory(), V2Save::SaveP
 std::string V2Save::SavePathDirectory() { return engine::Application::persistentDataPath() + "/Tindrel2/"; }
 std::string V2Save::SavePath() { return engine::Application::persistentDataPath() + "/Tindrel2/Save2.txt"; }
 
-std::string V2Save::Serialize(const V2Save& save) { return platform::json::write(save, platform::json::Layout::Indented); }
+std::string V2Save::Serialize(const V2Save& save) {
+    return platform::json::write(save, platform::json::Layout::Indented);
+}
 
 std::string V2Save::ComputeCrc(const V2Save& save) {
     return foundation::SaveChecksumOf(Serialize(save), foundation::SaveLayout::Indented);

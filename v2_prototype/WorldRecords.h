@@ -40,16 +40,21 @@ std::optional<std::string> NameOf(const std::array<std::string_view, N>& names, 
 // A region of the map.
 class 区域 {
 public:
-    int ID = 0;                       // a 区域列表 value
+    int ID = 0;  // a 区域列表 value
     std::optional<std::string> Name;
     int Pos = 0;
-    int Size = 0;                     // side length
+    int Size = 0;  // side length
     int AreaUsed = 0;
     int AreaRest = 0;
     int AreaMax = 0;
 
     区域(int id, int pos, int size)
-        : ID(id), Name(NameOf(k区域名, id)), Pos(pos), Size(size), AreaUsed(0), AreaRest(WrappingMul(size, size)),
+        : ID(id),
+          Name(NameOf(k区域名, id)),
+          Pos(pos),
+          Size(size),
+          AreaUsed(0),
+          AreaRest(WrappingMul(size, size)),
           AreaMax(WrappingMul(size, size)) {}
 
     static constexpr platform::json::Ctor<int, int, int> json_ctor{{"id", "pos", "size"}};
@@ -69,9 +74,9 @@ public:
 // A plot lying in a region.
 class 地块 {
 public:
-    int Region = 0;                   // a 区域列表 value
+    int Region = 0;  // a 区域列表 value
     int Lv = 0;
-    int ID = 0;                       // a 地块序号 value
+    int ID = 0;  // a 地块序号 value
     std::optional<std::string> Name;
     int Pos = 0;
     int Size = 0;
@@ -79,7 +84,13 @@ public:
     int Max = 0;
 
     地块(int region, int lv, int id, int pos, int size)
-        : Region(region), Lv(lv), ID(id), Name(NameOf(k地块名, id)), Pos(pos), Size(size), Amount(0),
+        : Region(region),
+          Lv(lv),
+          ID(id),
+          Name(NameOf(k地块名, id)),
+          Pos(pos),
+          Size(size),
+          Amount(0),
           Max(WrappingMul(WrappingMul(lv, size), size)) {}
 
     static constexpr platform::json::Ctor<int, int, int, int, int> json_ctor{{"region", "lv", "id", "pos", "size"}};
@@ -100,8 +111,8 @@ public:
 // A store; warehouses stand in plot kind 0.
 class 仓库 {
 public:
-    int Area = 0;                     // a 地块序号 value
-    int ID = 0;                       // a 仓库序号 value
+    int Area = 0;  // a 地块序号 value
+    int ID = 0;    // a 仓库序号 value
     std::optional<std::string> Name;
     int Size = 0;
     int Amount = 0;
@@ -127,8 +138,8 @@ public:
 // A building; buildings stand in plot kind 1.
 class 建筑 {
 public:
-    int Area = 0;                     // a 地块序号 value
-    int ID = 0;                       // a 建筑序号 value
+    int Area = 0;  // a 地块序号 value
+    int ID = 0;    // a 建筑序号 value
     std::optional<std::string> Name;
     int Size = 0;
 

@@ -32,9 +32,8 @@ void FrameWithBehaviours(benchmark::State& state) {
     }
     h.engine().Frame(0.02f);  // first-frame steps out of the way
     for (auto _ : state) h.engine().Frame(0.02f);
-    state.counters["per_behaviour_ns"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_behaviour_ns"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameWithBehaviours)->Arg(1000);
 

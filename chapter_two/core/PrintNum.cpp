@@ -42,12 +42,17 @@ std::string PrintNum::ToLevel(int num) {
     const std::string label = "Lv " + std::to_string(num);
     const char* colour = nullptr;
     switch (num) {
-    case 3: case 4: colour = "#008000"; break;
-    case 5: case 6: colour = "#0000FF"; break;
-    case 7: case 8: colour = "#871F78"; break;
-    case 9: case 10: colour = "#ff0000"; break;
-    case 11: case 12: colour = "#FF7F00"; break;
-    default: return label;
+        case 3:
+        case 4: colour = "#008000"; break;
+        case 5:
+        case 6: colour = "#0000FF"; break;
+        case 7:
+        case 8: colour = "#871F78"; break;
+        case 9:
+        case 10: colour = "#ff0000"; break;
+        case 11:
+        case 12: colour = "#FF7F00"; break;
+        default: return label;
     }
     return std::string("<color=") + colour + ">" + label + "</color>";
 }

@@ -11,7 +11,12 @@ namespace tindrel2 {
 
 void T2Controller::DailyGift(int years) {
     const int ability = GetTotalAbility();
-    const int bonus = ability <= 200 ? 0 : ability <= 500 ? 1 : ability <= 1000 ? 2 : ability <= 2000 ? 3 : ability <= 5000 ? 4 : 5;
+    const int bonus = ability <= 200    ? 0
+                      : ability <= 500  ? 1
+                      : ability <= 1000 ? 2
+                      : ability <= 2000 ? 3
+                      : ability <= 5000 ? 4
+                                        : 5;
     const int n = SaturatingAdd(years, bonus);
     T2CtrVillager::Instance()->AddVillager(1, n);
     T2Save& save = *T2Save::Instance;

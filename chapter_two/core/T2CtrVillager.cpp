@@ -51,11 +51,11 @@ void T2CtrVillager::VillagerLevelUp() {
     const auto& villagers = T2Json::Instance()->villagerlist;
     double& pool = save.VillagerExp[0];
     for (int i = 1; i <= controller.VillagerLevelMax && i <= 19 && i < static_cast<int>(villagers.size()); ++i) {
-        const bool ratioHolds =
-            save.VillagerSum[i + 1] > 0
-                ? static_cast<float>(save.VillagerSum[i]) / static_cast<float>(ratio) -
-                          static_cast<float>(save.VillagerSum[i + 1]) > 0
-                : save.VillagerSum[i] > ratio;
+        const bool ratioHolds = save.VillagerSum[i + 1] > 0
+                                    ? static_cast<float>(save.VillagerSum[i]) / static_cast<float>(ratio) -
+                                              static_cast<float>(save.VillagerSum[i + 1]) >
+                                          0
+                                    : save.VillagerSum[i] > ratio;
         if (!ratioHolds || save.VillagerIdle[i] < 1 || pool < villagers[i].Exp) continue;
         pool -= villagers[i].Exp;
         save.VillagerIdle[i] -= 1;

@@ -32,8 +32,8 @@ class T2OldSave : public T2SaveLayout<N> {
 public:
     static constexpr int kVersion = N;
     static inline std::unique_ptr<T2OldSave> Instance;
-    static std::string Path();                  // the layout's folder
-    static std::string FilePath(int order);     // its file for a slot (layout 6: the slot is unused)
+    static std::string Path();                    // the layout's folder
+    static std::string FilePath(int order);       // its file for a slot (layout 6: the slot is unused)
     static foundation::SaveFile File(int order);  // the slot's file and its folder
     static const char* FailureText();
 

@@ -195,7 +195,9 @@ bool T2PlayerActions::ClickUpgradeItem(int num) {
     if (!PriceMet(s, num, c, false)) {
         Post(levelLine);
         if (num <= 2) Post(Format("下一级：{0} {1}", u->CostText, PrintNum::ToInt(c)));
-        else Post(Format("下一级：{0} {1}、{2}", u->CostText, PrintNum::ToInt(c), PrintNum::ToInt(num == 5 ? c : c / 10)));
+        else
+            Post(Format("下一级：{0} {1}、{2}", u->CostText, PrintNum::ToInt(c),
+                        PrintNum::ToInt(num == 5 ? c : c / 10)));
         return false;
     }
     u->Lv += 1;

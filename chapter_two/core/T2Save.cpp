@@ -106,7 +106,8 @@ bool T2Save::LoadCloud() {
     if (!controller) return false;
     foundation::ParsedSave<T2Save> parsed = foundation::ParseSave<T2Save>(controller->CloudText);
     if (!parsed.holdsRecord()) {
-        Debug::LogError(parsed.error.empty() ? std::string("云存档不是记录，未采用") : "云存档无法读取，未采用：" + parsed.error);
+        Debug::LogError(parsed.error.empty() ? std::string("云存档不是记录，未采用")
+                                             : "云存档无法读取，未采用：" + parsed.error);
         return false;
     }
     std::unique_ptr<T2Save> record = std::move(parsed.record);

@@ -79,15 +79,15 @@ struct T2SaveLayout {
     IntMap<BuildData> BuildList;
     IntMap<ResData> ResList;
     OnlyIf<N == 2, IntMap<UpgradeData1>> UpgradeList1;  // named UpgradeList in its file
-    IntMap<UnlockData> UnlockList;                       // from layout 3
-    IntMap<UpgradeData> UpgradeList;                     // from layout 3
-    IntMap<AchievementData> AchieveList;                 // from layout 3
+    IntMap<UnlockData> UnlockList;                      // from layout 3
+    IntMap<UpgradeData> UpgradeList;                    // from layout 3
+    IntMap<AchievementData> AchieveList;                // from layout 3
     std::array<int, 21> VillagerIdle{};
     std::array<int, 21> VillagerSum{};
     std::array<Exp, 21> VillagerExp{};
     int VillagerRoom = 0;
     std::array<int, 20> Area{};
-    std::array<double, 20> AreaData1{};                  // from layout 4
+    std::array<double, 20> AreaData1{};  // from layout 4
     int version = N;
     int clicktime = 0;
     int loadtime = 0;
@@ -96,7 +96,7 @@ struct T2SaveLayout {
     int offlineTimeSum = 0;
     int firstTimeStamp = 0;
     int lastTimeStamp = 0;
-    int lastyear = 1;                                    // from layout 5
+    int lastyear = 1;  // from layout 5
     int year = 1;
     int mon = 1;
     int day = 1;

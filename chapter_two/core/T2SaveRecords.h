@@ -9,14 +9,14 @@
 namespace tindrel2 {
 
 struct BuildData {
-    std::string Name;     // copied from the building table at every start
-    int Level = 1;        // multiplies the warehouse's storage; never changed
-    int Area = 0;         // land given to the building
-    bool Locked = true;   // until the first expansion
+    std::string Name;    // copied from the building table at every start
+    int Level = 1;       // multiplies the warehouse's storage; never changed
+    int Area = 0;        // land given to the building
+    bool Locked = true;  // until the first expansion
     int Region = 0;
-    int HumLev = 0;       // level of its workers, 0 for none
-    int HumNum = 0;       // number of workers
-    float Busy = 0;       // workers' work over the building's work capacity
+    int HumLev = 0;  // level of its workers, 0 for none
+    int HumNum = 0;  // number of workers
+    float Busy = 0;  // workers' work over the building's work capacity
 
     template <class V>
     void visit(V& v) {

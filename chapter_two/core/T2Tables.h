@@ -19,8 +19,8 @@ inline constexpr std::array<std::string_view, kBuildNameCount> kBuildNames = {
 
 enum class ResName : int { 清水, 饮水, 粮食, 生肉, 食物, 木材, 石材, 铁矿, 研究点 };
 inline constexpr int kResNameCount = 9;
-inline constexpr std::array<std::string_view, kResNameCount> kResNames = {
-    "清水", "饮水", "粮食", "生肉", "食物", "木材", "石材", "铁矿", "研究点"};
+inline constexpr std::array<std::string_view, kResNameCount> kResNames = {"清水", "饮水", "粮食", "生肉",  "食物",
+                                                                          "木材", "石材", "铁矿", "研究点"};
 
 // The enumeration's text of a building or resource index ("" outside the enumeration).
 std::string_view ToText(BuildName b);
@@ -28,11 +28,11 @@ std::string_view ToText(ResName r);
 
 struct VillagerJson {
     int Level = 0;
-    int Room = 0;      // housing one villager takes
-    int Cost = 0;      // drinking water and food one villager uses a game day
-    int Ability = 0;   // work an hour; a tenth of it is the hourly experience
+    int Room = 0;     // housing one villager takes
+    int Cost = 0;     // drinking water and food one villager uses a game day
+    int Ability = 0;  // work an hour; a tenth of it is the hourly experience
     int Life = 0;
-    double Exp = 0;    // pool experience to promote one villager of this level
+    double Exp = 0;  // pool experience to promote one villager of this level
 
     template <class V>
     void visit(V& v) {
@@ -48,7 +48,7 @@ struct VillagerJson {
 struct BuildJson {
     int ID = 0;
     std::string Name;
-    int Type = 0;              // 1 producing building, 0 the others
+    int Type = 0;  // 1 producing building, 0 the others
     std::string Detail;
     int LevelMax = 0;
     float BaseWorkAmount = 0;  // work one land unit can take an hour
@@ -59,8 +59,8 @@ struct BuildJson {
     float CostNum2 = 0;
     int DailyCost = 0;
     float DailyCostNum = 0;
-    int AddCost = 0;           // resource paid to extend the area
-    float AddNum = 0;          // divisor of the extension price
+    int AddCost = 0;   // resource paid to extend the area
+    float AddNum = 0;  // divisor of the extension price
 
     template <class V>
     void visit(V& v) {
@@ -86,12 +86,12 @@ struct ResJson {
     int ID = 0;
     std::string Name;
     int Weight = 0;
-    int Size = 0;            // storage one unit takes
-    double WorkAmount = 0;   // work needed for one unit
+    int Size = 0;           // storage one unit takes
+    double WorkAmount = 0;  // work needed for one unit
     int From = 0;
     double DailyCost = 0;
-    double GetSpeed = 0;     // production an hour, written by the rate update, never saved
-    double CostSpeed = 0;    // consumption an hour, likewise
+    double GetSpeed = 0;   // production an hour, written by the rate update, never saved
+    double CostSpeed = 0;  // consumption an hour, likewise
 
     template <class V>
     void visit(V& v) {
@@ -110,9 +110,9 @@ struct ResJson {
 struct UnlockJson {
     int ID = 0;
     std::string Name;
-    int Lock = 0;   // starting state: 0 open, 1 hidden, -1 unlocked
-    int Type = 0;   // 0: the resources need only be held; otherwise they are spent
-    int Need = 0;   // number of resource conditions; 0 only for the population item 1
+    int Lock = 0;  // starting state: 0 open, 1 hidden, -1 unlocked
+    int Type = 0;  // 0: the resources need only be held; otherwise they are spent
+    int Need = 0;  // number of resource conditions; 0 only for the population item 1
     std::string Text;
     int CostID1 = 0;
     int CostNum1 = 0;
@@ -144,9 +144,9 @@ struct UpgradeJson {
     std::string Text;
     int Type = 0;
     int Lock = 0;
-    int Lv = 0;       // the level this row describes
+    int Lv = 0;  // the level this row describes
     int LvMax = 0;
-    int Data = 0;     // effect value at this level
+    int Data = 0;  // effect value at this level
     std::string CostText;
     int CostNum = 0;  // price of the next level
 

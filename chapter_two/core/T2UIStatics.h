@@ -22,10 +22,10 @@ namespace tindrel2 {
 struct T2UIStatics {
     static inline MsgCommand MC;
 
-    static inline engine::Ref<engine::GameObject> root;          // "Canvas/MainPanel"
-    static inline engine::Ref<engine::GameObject> B0Panel;       // village tabs
+    static inline engine::Ref<engine::GameObject> root;     // "Canvas/MainPanel"
+    static inline engine::Ref<engine::GameObject> B0Panel;  // village tabs
     static inline bool TotalPanelon = false;
-    static inline engine::Ref<engine::GameObject> TotalPanel;    // overview panel
+    static inline engine::Ref<engine::GameObject> TotalPanel;  // overview panel
     static inline bool FightPanelon = false;
     static inline engine::Ref<engine::GameObject> FightPanel;
     static inline engine::Ref<engine::GameObject> VillagerPanel;

@@ -50,7 +50,8 @@ void T2UIManager::OpenWorkerPage() {
             continue;
         }
         button.SetActive(true);
-        ComponentAt<engine::ui::Text>(button, "Text").SetText("Lv" + std::to_string(level) + "  " + std::to_string(idle));
+        ComponentAt<engine::ui::Text>(button, "Text")
+            .SetText("Lv" + std::to_string(level) + "  " + std::to_string(idle));
     }
 }
 

@@ -32,10 +32,8 @@ void T2UIManager::OnAdventureButton(int n) {
     FightPanel1->SetActive(false);
     if (n == 1) FightPanel1->SetActive(true);
     if (n == 0) {
-        if (T2Controller::Instance()->GetTotalAbility() < kCampAbility)
-            MC.Execute("生产力500开启");
-        else
-            HeroPanel->SetActive(true);
+        if (T2Controller::Instance()->GetTotalAbility() < kCampAbility) MC.Execute("生产力500开启");
+        else HeroPanel->SetActive(true);
     }
 }
 

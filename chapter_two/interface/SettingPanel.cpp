@@ -74,18 +74,12 @@ void T2UIManager::OnSettingsButton(int n) {
             SettingText0();
             break;
         case 1:
-            if (c.CloudTimer > 0)
-                MC.Execute("功能冷却中 " + std::to_string(c.CloudTimer));
-            else if (c.crcCheck)
-                CloudPanel->SetActive(true);
-            else
-                MC.Execute("存档数据已被修改，禁止访问云存档！");
+            if (c.CloudTimer > 0) MC.Execute("功能冷却中 " + std::to_string(c.CloudTimer));
+            else if (c.crcCheck) CloudPanel->SetActive(true);
+            else MC.Execute("存档数据已被修改，禁止访问云存档！");
             break;
-        case 2:
-            ExitGameEvent::Trigger();
-            break;
-        default:
-            break;
+        case 2: ExitGameEvent::Trigger(); break;
+        default: break;
     }
 }
 

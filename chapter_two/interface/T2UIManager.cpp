@@ -31,9 +31,9 @@ void MakeGroupButtons(std::array<engine::Ref<engine::ui::Button>, N>& buttons, c
                       const char* prefix, const std::array<const char*, N>& labels, Handler handler) {
     for (std::size_t i = 0; i < N; ++i) {
         const int index = static_cast<int>(i);
-        buttons[i] = foundation::Pallurmono::CreatBtn(std::string(prefix) + "[" + std::to_string(i) + "]", labels[i],
-                                                      group.get(), kButtonTemplate,
-                                                      [handler, index] { handler(index); });
+        buttons[i] =
+            foundation::Pallurmono::CreatBtn(std::string(prefix) + "[" + std::to_string(i) + "]", labels[i],
+                                             group.get(), kButtonTemplate, [handler, index] { handler(index); });
     }
 }
 
@@ -149,8 +149,7 @@ void T2UIManager::OnVillageTab(int n) {
             ShowUpgradePanel(CurrentRegion);
             UpgradePanelon = true;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -22,15 +22,21 @@ void T2UIManager::AwakeTotalPanel() {
     ComponentAt<engine::ui::Button>(*TotalPanel, "SpeedUpButton").onClick.AddListener([] { ChangeOfflineTimes(); });
     // Bound to the controller of this scene, as it is when the interface is built.
     engine::Ref<T2Controller> controller(T2Controller::Instance());
-    ComponentAt<engine::ui::Button>(*TotalPanel, "ResButton1").onClick.AddListener([controller] { controller->DecRes1(); });
-    ComponentAt<engine::ui::Button>(*TotalPanel, "ResButton2").onClick.AddListener([controller] { controller->DecRes2(); });
+    ComponentAt<engine::ui::Button>(*TotalPanel, "ResButton1").onClick.AddListener([controller] {
+        controller->DecRes1();
+    });
+    ComponentAt<engine::ui::Button>(*TotalPanel, "ResButton2").onClick.AddListener([controller] {
+        controller->DecRes2();
+    });
     ComponentAt<engine::ui::Button>(*TotalPanel, "DetailButton1").onClick.AddListener([this] { ShowDetailPanel(1); });
     ComponentAt<engine::ui::Button>(*TotalPanel, "DetailButton2").onClick.AddListener([this] { ShowDetailPanel(2); });
 }
 
 void T2UIManager::AwakeDetailPanel() {
     DetailPanel = &ChildAt(*root, "DetailPanel");
-    ComponentAt<engine::ui::Button>(*DetailPanel, "Close").onClick.AddListener([this] { DetailPanel->SetActive(false); });
+    ComponentAt<engine::ui::Button>(*DetailPanel, "Close").onClick.AddListener([this] {
+        DetailPanel->SetActive(false);
+    });
 }
 
 void T2UIManager::ShowTotalPanel() {

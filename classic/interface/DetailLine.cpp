@@ -39,14 +39,15 @@ std::string House(SingleSave& s, int t, int u) {
     const std::int64_t sum = rules::People(s, t).Sum;
     switch (t) {
         case 1:
-            return Format("{0}：{1}/{2}  扩建：木头 文化各{3}\n加1人：{4}1,{5},{6},{7}各{8}", own, b.Amount, b.Max, b.Max * u, from,
-                          s.res1.Name, s.res2.Name, s.res5.Name, static_cast<std::int64_t>(u) * sum);
+            return Format("{0}：{1}/{2}  扩建：木头 文化各{3}\n加1人：{4}1,{5},{6},{7}各{8}", own, b.Amount, b.Max,
+                          b.Max * u, from, s.res1.Name, s.res2.Name, s.res5.Name, static_cast<std::int64_t>(u) * sum);
         case 2:
-            return Format("{0}：{1}/{2}  扩建：石头文化各{3}\n加1人：{4}1,{5}{6}{7}各{8}", own, b.Amount, b.Max, b.Max * 5 * u, from,
-                          s.res1.Name, s.res2.Name, s.res5.Name, 5 * static_cast<std::int64_t>(u) * sum);
+            return Format("{0}：{1}/{2}  扩建：石头文化各{3}\n加1人：{4}1,{5}{6}{7}各{8}", own, b.Amount, b.Max,
+                          b.Max * 5 * u, from, s.res1.Name, s.res2.Name, s.res5.Name,
+                          5 * static_cast<std::int64_t>(u) * sum);
         default:
-            return Format("{0}：{1}/{2}  扩建：建材{3}科学{4}\n加1人：{5}1,{6}{7}{8}各{9}", own, b.Amount, b.Max, 2 * b.Max * u,
-                          10 * b.Max * u, from, s.res1.Name, s.res2.Name, s.res5.Name,
+            return Format("{0}：{1}/{2}  扩建：建材{3}科学{4}\n加1人：{5}1,{6}{7}{8}各{9}", own, b.Amount, b.Max,
+                          2 * b.Max * u, 10 * b.Max * u, from, s.res1.Name, s.res2.Name, s.res5.Name,
                           20 * static_cast<std::int64_t>(u) * sum);
     }
 }
@@ -73,8 +74,8 @@ std::string Producer(SingleSave& s, int number) {
     const double sharePercent = static_cast<double>(s.AmountPercent * 100.0f);
     if (number == 124) {
         const double devices = s.build93.Amount + 1;
-        return Format("消耗 煤炭\n产出 {0}：{1}/{2}\n扩建消耗{3}%当前库存", name, Whole(b.Amount), Whole(b.Max * devices * store),
-                      Whole(sharePercent / devices / store));
+        return Format("消耗 煤炭\n产出 {0}：{1}/{2}\n扩建消耗{3}%当前库存", name, Whole(b.Amount),
+                      Whole(b.Max * devices * store), Whole(sharePercent / devices / store));
     }
     return Consumes(number) + Format("产出 {0}：{1}/{2}\n扩建消耗{3}溢出库存或{4}%当前库存", name, Whole(b.Amount),
                                      Whole(b.Max * store), s.OverAmountPercent, Whole(sharePercent / store));
@@ -93,15 +94,26 @@ std::optional<std::string> Upgrade(SingleSave& s, int number) {
     // Territory of the next level of the two upgrades that follow it.
     const float nextArea = std::pow(2.0f, static_cast<float>(level + 1)) * 10000.0f;
     switch (k) {
-        case 0: return Format("{0}：一级建筑每{1}级额外增加资源收益\n升级需求：五项一级资源各{2}", up.Name, 16 - level, NextPrice(up));
-        case 1: return Format("{0}：二级建筑每{1}级额外增加资源收益\n升级需求：五项二级资源各{2}", up.Name, 16 - level, NextPrice(up));
-        case 2: return Format("{0}：三级建筑每{1}级额外增加资源收益\n升级需求：五项三级资源各{2}", up.Name, 16 - level, NextPrice(up));
-        case 3: return Format("{0}：各兵种获得其他兵种的1/{1}战力加成\n升级需求：草药武器防具各{2}", up.Name, 16 - level, NextPrice(up));
+        case 0:
+            return Format("{0}：一级建筑每{1}级额外增加资源收益\n升级需求：五项一级资源各{2}", up.Name, 16 - level,
+                          NextPrice(up));
+        case 1:
+            return Format("{0}：二级建筑每{1}级额外增加资源收益\n升级需求：五项二级资源各{2}", up.Name, 16 - level,
+                          NextPrice(up));
+        case 2:
+            return Format("{0}：三级建筑每{1}级额外增加资源收益\n升级需求：五项三级资源各{2}", up.Name, 16 - level,
+                          NextPrice(up));
+        case 3:
+            return Format("{0}：各兵种获得其他兵种的1/{1}战力加成\n升级需求：草药武器防具各{2}", up.Name, 16 - level,
+                          NextPrice(up));
         case 4: {
-            const std::int64_t nextPopulation = (static_cast<std::int64_t>(level) + 1) * (50 * static_cast<std::int64_t>(level) + 50);
+            const std::int64_t nextPopulation =
+                (static_cast<std::int64_t>(level) + 1) * (50 * static_cast<std::int64_t>(level) + 50);
             return Format("{0}：人多就是力量，每次额外收留{1}个流民\n下一级：{2}人口", up.Name, level, nextPopulation);
         }
-        case 5: return Format("{0}：四级建筑每{1}级额外增加资源收益\n升级需求：五项四级资源各{2}", up.Name, 16 - level, NextPrice(up));
+        case 5:
+            return Format("{0}：四级建筑每{1}级额外增加资源收益\n升级需求：五项四级资源各{2}", up.Name, 16 - level,
+                          NextPrice(up));
         case 6: {
             const double limit = static_cast<double>(std::pow(0.8f, static_cast<float>(level + 1))) * 0.05;
             return Format("{0}：降低探索成功率的限制到{1:P}\n下一级：{2}领土", up.Name, limit, nextArea);
@@ -118,14 +130,18 @@ std::optional<std::string> Device(SingleSave& s, int number, int u) {
     const double parts = (m + a) * 0.5;
     const double materials = (m + 1) * u * 20, each = (m + 1) * u * 2;
     switch (k) {
-        case 0: return Format("消耗零件{0}/天\n产出电力{1}/天\n再建一台：建材{2} 零件{3} 机械{4}", parts, a * 20, materials, each, each);
+        case 0:
+            return Format("消耗零件{0}/天\n产出电力{1}/天\n再建一台：建材{2} 零件{3} 机械{4}", parts, a * 20, materials,
+                          each, each);
         case 1:
-            return Format("消耗零件{0}+电力{1}/天\n产出清水{2}/天\n再建一台：建材{3} 零件{4} 机械{5}", parts, a * 12, a * 200, materials,
-                          each, each);
+            return Format("消耗零件{0}+电力{1}/天\n产出清水{2}/天\n再建一台：建材{3} 零件{4} 机械{5}", parts, a * 12,
+                          a * 200, materials, each, each);
         case 2:
-            return Format("消耗零件{0}+电力{1}/天\n产出食物{2}/天\n再建一台：建材{3} 零件{4} 机械{5}", parts, a * 12, a * 200, materials,
-                          each, each);
-        default: return Format("消耗零件{0}/天\n电力扩容{1}倍\n再建一台：建材{2} 零件{3} 机械{4}", parts, a, materials, each, each);
+            return Format("消耗零件{0}+电力{1}/天\n产出食物{2}/天\n再建一台：建材{3} 零件{4} 机械{5}", parts, a * 12,
+                          a * 200, materials, each, each);
+        default:
+            return Format("消耗零件{0}/天\n电力扩容{1}倍\n再建一台：建材{2} 零件{3} 机械{4}", parts, a, materials, each,
+                          each);
     }
 }
 

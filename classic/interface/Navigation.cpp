@@ -44,7 +44,8 @@ void UIManager::TogglePage10(int num) {
     const struct {
         Object page;
         const std::vector<Toggle>& items;
-    } tiers[] = {{Page100, Page100Toggle}, {Page110, Page110Toggle}, {Page120, Page120Toggle}, {Page130, Page130Toggle}};
+    } tiers[] = {
+        {Page100, Page100Toggle}, {Page110, Page110Toggle}, {Page120, Page120Toggle}, {Page130, Page130Toggle}};
     if (num < 10 || num > 13) return;
     const auto& tier = tiers[num - 10];
     Show(tier.page, true);

@@ -173,10 +173,10 @@ void UIManager::ShowPage400Text() {
         const double count = rules::Building(s, 80 + j).Amount;
         const std::string& from = rules::People(s, j).Name;
         std::string text =
-            j == 0 ? Format("{0}：{1}人\n训练需要：{2}1，{3}{4}{1} {5}{6}{7}", soldiers.Name, count, from, weapons, armour,
-                            water, food, count * training[0].supplies)
-                   : Format("{0}：{1}人\n训练需要：{2}1，{3}{4}{5} {6}{7}{8}", soldiers.Name, count, from, weapons, armour,
-                            count * training[j].gear, water, food, count * training[j].supplies);
+            j == 0 ? Format("{0}：{1}人\n训练需要：{2}1，{3}{4}{1} {5}{6}{7}", soldiers.Name, count, from, weapons,
+                            armour, water, food, count * training[0].supplies)
+                   : Format("{0}：{1}人\n训练需要：{2}1，{3}{4}{5} {6}{7}{8}", soldiers.Name, count, from, weapons,
+                            armour, count * training[j].gear, water, food, count * training[j].supplies);
         SetLabel(Page400Text, static_cast<std::size_t>(2 * j), std::move(text));
     }
     const double chances[] = {s.VicChance0, s.VicChance1, s.VicChance2, s.VicChance3, s.VicChance4};

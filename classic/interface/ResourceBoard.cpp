@@ -123,10 +123,8 @@ void UIManager::OnShowUpText() {
 }
 
 void UIManager::OnSwitchUpText() {
-    if (UpTextToggle == 1)
-        UpTextToggle = 2;
-    else if (UpTextToggle == 2)
-        UpTextToggle = 1;
+    if (UpTextToggle == 1) UpTextToggle = 2;
+    else if (UpTextToggle == 2) UpTextToggle = 1;
     Event<UpTextEvent>::Trigger();
 }
 

@@ -21,9 +21,9 @@ using widgets::Show;
 void UIManager::OnShowTopText() {
     const SingleSave& s = rules::Save();
     // Wraps like the 32-bit subtraction it is.
-    const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(
-        static_cast<std::uint32_t>(Main::GetTimeStamp(engine::Clock::Current().Now())) -
-        static_cast<std::uint32_t>(s.firstTimeStamp)));
+    const auto seconds = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::uint32_t>(Main::GetTimeStamp(engine::Clock::Current().Now())) -
+                                   static_cast<std::uint32_t>(s.firstTimeStamp)));
     // Within the first second of a village no time has passed to be away from: all of it online
     // (the division would show "NaN" or an infinity).
     const float share = seconds == 0 ? 1.0f : static_cast<float>(s.onlineTime) / static_cast<float>(seconds);

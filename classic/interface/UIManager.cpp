@@ -26,7 +26,8 @@ GameObject* Child(GameObject* under, const std::string& path) {
 template <class T>
 T* ControlAt(GameObject* under, const std::string& path) {
     T* c = Child(under, path)->GetComponent<T>();
-    if (!c) throw std::runtime_error("The classic scene's object " + under->GetPath() + "/" + path + " lacks its control");
+    if (!c)
+        throw std::runtime_error("The classic scene's object " + under->GetPath() + "/" + path + " lacks its control");
     return c;
 }
 
@@ -108,14 +109,14 @@ void UIManager::AwakeDown1() {
         BindToggle(Page10Toggle.back(), &UIManager::TogglePage10, 10 + i);
     }
     SingleSave& save = rules::Save();
-    FindItemPage("Page100", "Toggle", save.resLock100.size(), &UIManager::TogglePage100, 100,
-                 Page100, Page100Toggle, Page100Text);
-    FindItemPage("Page110", "Toggle", save.resLock110.size(), &UIManager::TogglePage100, 110,
-                 Page110, Page110Toggle, Page110Text);
-    FindItemPage("Page120", "Toggle", save.resLock120.size(), &UIManager::TogglePage100, 120,
-                 Page120, Page120Toggle, Page120Text);
-    FindItemPage("Page130", "Toggle", save.resLock130.size(), &UIManager::TogglePage100, 130,
-                 Page130, Page130Toggle, Page130Text);
+    FindItemPage("Page100", "Toggle", save.resLock100.size(), &UIManager::TogglePage100, 100, Page100, Page100Toggle,
+                 Page100Text);
+    FindItemPage("Page110", "Toggle", save.resLock110.size(), &UIManager::TogglePage100, 110, Page110, Page110Toggle,
+                 Page110Text);
+    FindItemPage("Page120", "Toggle", save.resLock120.size(), &UIManager::TogglePage100, 120, Page120, Page120Toggle,
+                 Page120Text);
+    FindItemPage("Page130", "Toggle", save.resLock130.size(), &UIManager::TogglePage100, 130, Page130, Page130Toggle,
+                 Page130Text);
 }
 
 void UIManager::AwakeDown2() {
@@ -133,14 +134,15 @@ void UIManager::AwakeDown2() {
     for (std::size_t i = 0; i < n200; ++i) {
         Page200Button.push_back(ControlAt<engine::ui::Button>(Page200, Indexed(buttons, i)));
         const int index = static_cast<int>(i);
-        Page200Button.back()->onClick.AddListener([this, index] { Page200ButtonCommand().Execute(index, ToggleNumber); });
+        Page200Button.back()->onClick.AddListener(
+            [this, index] { Page200ButtonCommand().Execute(index, ToggleNumber); });
     }
 
     const std::string toggles = "Viewport/Content/Toggle";
-    FindItemPage("Page210", toggles, save.page210Lock.size(), &UIManager::TogglePage200, 210,
-                 Page210, Page210Toggle, Page210Text);
-    FindItemPage("Page220", toggles, save.page220Lock.size(), &UIManager::TogglePage200, 220,
-                 Page220, Page220Toggle, Page220Text);
+    FindItemPage("Page210", toggles, save.page210Lock.size(), &UIManager::TogglePage200, 210, Page210, Page210Toggle,
+                 Page210Text);
+    FindItemPage("Page220", toggles, save.page220Lock.size(), &UIManager::TogglePage200, 220, Page220, Page220Toggle,
+                 Page220Text);
 }
 
 void UIManager::AwakeDown3() { Page300 = Child(BoxDown, "Page300"); }
@@ -154,7 +156,8 @@ void UIManager::AwakeDown4() {
     for (std::size_t i = 0; i < n; ++i) {
         Page400Button.push_back(ControlAt<engine::ui::Button>(Page400Item[i], "Button"));
         const int index = static_cast<int>(i);
-        Page400Button.back()->onClick.AddListener([this, index] { Page400ButtonCommand().Execute(index, ToggleNumber); });
+        Page400Button.back()->onClick.AddListener(
+            [this, index] { Page400ButtonCommand().Execute(index, ToggleNumber); });
     }
 }
 

@@ -34,7 +34,7 @@ public:
     using Toggle = engine::ui::Toggle*;
     using Button = engine::ui::Button*;
 
-    int UpTextToggle = 1;  // resource board mode: 1 stocks and rates, 2 stores
+    int UpTextToggle = 1;   // resource board mode: 1 stocks and rates, 2 stores
     int ToggleNumber = -1;  // the tab or item chosen last; second argument of every command
     int unLockNum = 100;    // price unit of the costs shown; never changed
 

@@ -21,7 +21,7 @@ namespace tindrel1 {
 
 namespace detail {
 struct AnyClass {};
-constexpr std::size_t kMemberPointerSize = sizeof(void (AnyClass::*)());
+constexpr std::size_t kMemberPointerSize = sizeof(void(AnyClass::*)());
 }  // namespace detail
 
 template <class T>

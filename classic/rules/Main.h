@@ -112,7 +112,7 @@ private:
     // n drifters into the first house when it has room for them all (hourly and offline arrivals).
     bool TakeInDrifters(int n);
     void GrowStores();
-    bool registered_ = false;  // the live instance, with its handlers on the bus
+    bool registered_ = false;     // the live instance, with its handlers on the bus
     bool fileKeptAside_ = false;  // an unreadable save was moved aside: a new village
     bool fileKeptBack_ = false;   // it could not be moved: a new village that is never saved
     bool stampFailureLogged_ = false;

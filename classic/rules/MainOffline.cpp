@@ -25,8 +25,7 @@ void Main::OffLineAndDataCheck() {
         long long written = s.timeStamp + 10LL;
         try {
             written = GetTimeStamp(engine::File::GetLastWriteTime(SingleSave::Path()));
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         if (std::llabs(written - s.timeStamp) > 9 || !SaveCheck) {
             if (s.min < INT32_MAX) s.min += 1;
             Debug::Log("存档已被复制或修改");

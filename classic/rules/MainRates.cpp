@@ -120,8 +120,7 @@ void Main::OnResGetSpeedCalc() {
 void Main::ShowHumSumText() {
     SingleSave& s = *SingleSave::Instance;
     const long long n = NeedOf(s, &HumanData::Cost1);
-    PostTimed("{0:T} 村庄每天合计消耗{1}{3}，{2}{3}", s.res1.Name, s.res2.Name,
-              static_cast<std::int64_t>(n));
+    PostTimed("{0:T} 村庄每天合计消耗{1}{3}，{2}{3}", s.res1.Name, s.res2.Name, static_cast<std::int64_t>(n));
 }
 
 }  // namespace tindrel1

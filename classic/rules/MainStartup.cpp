@@ -35,8 +35,7 @@ int Main::GetTimeStamp(engine::DateTime dateTime) {
         --seconds;
     }
     if (rest * 2 > unit || (rest * 2 == unit && seconds % 2 != 0)) ++seconds;
-    if (seconds > INT32_MAX || seconds < INT32_MIN)
-        throw std::overflow_error("time stamp outside the 32-bit range");
+    if (seconds > INT32_MAX || seconds < INT32_MIN) throw std::overflow_error("time stamp outside the 32-bit range");
     return static_cast<int>(seconds);
 }
 

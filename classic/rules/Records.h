@@ -21,12 +21,28 @@ public:
 
     HumanData() = default;
     HumanData(std::string name, int type, float workSpeed, int sum, int idle, int build1, int build2, int build3,
-              int build4, int build5, int build6, int build7, int build8, int build9, int build10, int cost1,
-              int cost2, int cost3, int cost4, int cost5)
-        : Name(std::move(name)), Type(type), WorkSpeed(workSpeed), Sum(sum), Idle(idle), Build1(build1),
-          Build2(build2), Build3(build3), Build4(build4), Build5(build5), Build6(build6), Build7(build7),
-          Build8(build8), Build9(build9), Build10(build10), Cost1(cost1), Cost2(cost2), Cost3(cost3),
-          Cost4(cost4), Cost5(cost5) {}
+              int build4, int build5, int build6, int build7, int build8, int build9, int build10, int cost1, int cost2,
+              int cost3, int cost4, int cost5)
+        : Name(std::move(name)),
+          Type(type),
+          WorkSpeed(workSpeed),
+          Sum(sum),
+          Idle(idle),
+          Build1(build1),
+          Build2(build2),
+          Build3(build3),
+          Build4(build4),
+          Build5(build5),
+          Build6(build6),
+          Build7(build7),
+          Build8(build8),
+          Build9(build9),
+          Build10(build10),
+          Cost1(cost1),
+          Cost2(cost2),
+          Cost3(cost3),
+          Cost4(cost4),
+          Cost5(cost5) {}
 
     // Workers in producer k (1 to 10) of the class's tier.
     int& BuildK(int k) {

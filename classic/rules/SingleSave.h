@@ -35,10 +35,10 @@ public:
     static std::string Path();
 
     enum class LoadResult {
-        Loaded,        // read from the file (an empty file keeps the record in hand)
-        Written,       // there was no file: the record in hand was written
-        KeptAside,     // unreadable or out of reach: moved aside, Instance is a fresh record
-        Unreadable,    // unreadable and it could not be moved aside: saving is stopped
+        Loaded,      // read from the file (an empty file keeps the record in hand)
+        Written,     // there was no file: the record in hand was written
+        KeptAside,   // unreadable or out of reach: moved aside, Instance is a fresh record
+        Unreadable,  // unreadable and it could not be moved aside: saving is stopped
     };
 
     static void Init();

@@ -18,8 +18,8 @@ constexpr double kMostReachable = 1e15;
 
 // Whole numbers that count something (people, workers, levels, seconds, land): never negative.
 bool IsCount(std::string_view name) {
-    for (std::string_view count : {"Sum", "Idle", "Level", "population", "humComingNum", "totalArea", "onlineTime",
-                                   "offlineTime"})
+    for (std::string_view count :
+         {"Sum", "Idle", "Level", "population", "humComingNum", "totalArea", "onlineTime", "offlineTime"})
         if (name == count) return true;
     return name.starts_with("Build");  // workers in the tier's producers
 }

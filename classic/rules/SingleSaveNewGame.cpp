@@ -135,9 +135,9 @@ HumanData* SingleSave::Hum(int number) {
 ResData* SingleSave::Res(int number) {
     using S = SingleSave;
     static constexpr ResData S::*table[4][6] = {{&S::res0, &S::res1, &S::res2, &S::res3, &S::res4, &S::res5},
-                                                 {&S::res10, &S::res11, &S::res12, &S::res13, &S::res14, &S::res15},
-                                                 {&S::res20, &S::res21, &S::res22, &S::res23, &S::res24, &S::res25},
-                                                 {&S::res30, &S::res31, &S::res32, &S::res33, &S::res34, &S::res35}};
+                                                {&S::res10, &S::res11, &S::res12, &S::res13, &S::res14, &S::res15},
+                                                {&S::res20, &S::res21, &S::res22, &S::res23, &S::res24, &S::res25},
+                                                {&S::res30, &S::res31, &S::res32, &S::res33, &S::res34, &S::res35}};
     if (number < 0 || number >= 36 || number % 10 > 5) return nullptr;
     return &(this->*table[number / 10][number % 10]);
 }
@@ -169,7 +169,7 @@ FightData* SingleSave::Fight(int number) {
 UpgradeData* SingleSave::Upgrade(int number) {
     using S = SingleSave;
     static constexpr UpgradeData S::*table[9] = {&S::upgrade0, &S::upgrade1, &S::upgrade2, &S::upgrade3, &S::upgrade4,
-                                                  &S::upgrade5, &S::upgrade6, &S::upgrade7, &S::upgrade8};
+                                                 &S::upgrade5, &S::upgrade6, &S::upgrade7, &S::upgrade8};
     return number >= 0 && number < 9 ? &(this->*table[number]) : nullptr;
 }
 

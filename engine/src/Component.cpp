@@ -48,8 +48,7 @@ void Behaviour::CancelInvoke() {
 
 void Behaviour::CancelInvoke(const std::string& methodName) {
     if (Engine::Impl* impl = TryCurrentImpl())
-        std::erase_if(impl->invokes,
-                      [&](const auto& e) { return e.target.get() == this && e.method == methodName; });
+        std::erase_if(impl->invokes, [&](const auto& e) { return e.target.get() == this && e.method == methodName; });
 }
 
 bool Behaviour::IsInvoking() const {
@@ -60,9 +59,8 @@ bool Behaviour::IsInvoking() const {
 
 bool Behaviour::IsInvoking(const std::string& methodName) const {
     Engine::Impl* impl = TryCurrentImpl();
-    return impl && std::any_of(impl->invokes.begin(), impl->invokes.end(), [&](const auto& e) {
-               return e.target.get() == this && e.method == methodName;
-           });
+    return impl && std::any_of(impl->invokes.begin(), impl->invokes.end(),
+                               [&](const auto& e) { return e.target.get() == this && e.method == methodName; });
 }
 
 }  // namespace engine

@@ -242,9 +242,8 @@ void Engine::Impl::RunTimers() {
     std::vector<Timer> later;
     for (auto& t : timers) (t.dueNs <= timeNs ? due : later).push_back(t);
     timers = std::move(later);
-    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
-        return a.dueNs != b.dueNs ? a.dueNs < b.dueNs : a.seq < b.seq;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const auto& a, const auto& b) { return a.dueNs != b.dueNs ? a.dueNs < b.dueNs : a.seq < b.seq; });
     for (auto& t : due) t.handle.resume();
 }
 

@@ -156,8 +156,8 @@ public:
     GameObject* Build(const nlohmann::json& node, GameObject* parent, LoadContext& context, int depth = 0);
 
 private:
-    GameObject* BuildOne(const nlohmann::json& node, const std::string& name, GameObject* parent,
-                         LoadContext& context, int depth);
+    GameObject* BuildOne(const nlohmann::json& node, const std::string& name, GameObject* parent, LoadContext& context,
+                         int depth);
     Scene& scene_;
 };
 

@@ -36,7 +36,8 @@ void Screen::SetSize(int width, int height) {
 }
 
 std::filesystem::path Application::DefaultPersistentDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "tindrel";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "tindrel";
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         if (const passwd* pw = ::getpwuid(::getuid())) home = pw->pw_dir;

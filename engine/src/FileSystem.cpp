@@ -87,7 +87,8 @@ std::string File::ReadAllText(const std::filesystem::path& path, std::size_t max
     if (::fstat(fd, &st) != 0) throw IOError(Why("Cannot read", path));
     if (!S_ISREG(st.st_mode)) throw NotRegular(path, st.st_mode);
     const auto tooLarge = [&] {
-        return IOError("Cannot read \"" + path.string() + "\": it is larger than " + std::to_string(maxBytes) + " bytes");
+        return IOError("Cannot read \"" + path.string() + "\": it is larger than " + std::to_string(maxBytes) +
+                       " bytes");
     };
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw tooLarge();
     // The size may change while reading; never take more than the cap.
@@ -177,7 +178,8 @@ DateTime File::GetLastWriteTime(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) throw IOError(Why("Cannot read the time of", path));
     constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
-    const std::int64_t ticks = kUnixEpochTicks + static_cast<std::int64_t>(st.st_mtim.tv_sec) * TimeSpan::TicksPerSecond +
+    const std::int64_t ticks = kUnixEpochTicks +
+                               static_cast<std::int64_t>(st.st_mtim.tv_sec) * TimeSpan::TicksPerSecond +
                                st.st_mtim.tv_nsec / 100;
     return DateTime::FromTicks(ticks) + TimeSpan::FromSeconds(Clock::Current().UtcOffsetSeconds());
 }
@@ -190,7 +192,9 @@ std::filesystem::path File::AsideName(const std::filesystem::path& path, const s
     const std::string base = path.stem().string() + "." + what + "-" + stamp;
     const std::string extension = path.extension().string();
     std::error_code ec;
-    auto taken = [&ec](const std::filesystem::path& p) { return std::filesystem::exists(std::filesystem::symlink_status(p, ec)); };
+    auto taken = [&ec](const std::filesystem::path& p) {
+        return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+    };
     std::filesystem::path aside = path.parent_path() / (base + extension);
     for (int n = 2; taken(aside); ++n) aside = path.parent_path() / (base + "-" + std::to_string(n) + extension);
     return aside;

@@ -31,7 +31,8 @@ void LoadContext::RunFixups() {
 }
 
 GameObject* ObjectBuilder::Build(const nlohmann::json& node, GameObject* parent, LoadContext& context, int depth) {
-    if (!node.is_object()) throw std::runtime_error("an object entry under " + Where(parent, "") + " is not a JSON object");
+    if (!node.is_object())
+        throw std::runtime_error("an object entry under " + Where(parent, "") + " is not a JSON object");
     const std::string name = node.value("name", std::string("GameObject"));
     if (!node.contains("repeat")) return BuildOne(node, name, parent, context, depth);
     const int count = node.at("repeat").get<int>();
@@ -47,8 +48,9 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& node, GameObject* parent,
 
 GameObject* ObjectBuilder::BuildOne(const nlohmann::json& node, const std::string& name, GameObject* parent,
                                     LoadContext& context, int depth) {
-    if (depth > kMaxDepth) throw std::runtime_error("objects nested too deep (a template that includes itself?) at " +
-                                                    Where(parent, name));
+    if (depth > kMaxDepth)
+        throw std::runtime_error("objects nested too deep (a template that includes itself?) at " +
+                                 Where(parent, name));
     GameObject* object = nullptr;
     if (node.contains("template")) {
         const std::string path = node.at("template").get<std::string>();
@@ -69,8 +71,7 @@ GameObject* ObjectBuilder::BuildOne(const nlohmann::json& node, const std::strin
                 throw std::runtime_error("a component of " + object->GetPath() + " has no \"type\"");
             const std::string type = entry["type"].get<std::string>();
             auto component = ComponentRegistry::Create(type);
-            if (!component)
-                throw std::runtime_error("unknown component type \"" + type + "\" on " + object->GetPath());
+            if (!component) throw std::runtime_error("unknown component type \"" + type + "\" on " + object->GetPath());
             nlohmann::json properties = entry;
             properties.erase("type");
             Component* raw = component.get();

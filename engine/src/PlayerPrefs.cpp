@@ -26,7 +26,8 @@ std::string Stamp(DateTime t) {
 PrefsStore& Store() {
     Engine::Impl& impl = CurrentImpl();
     if (!impl.prefs)
-        impl.prefs = std::make_unique<PrefsStore>(std::filesystem::path(Application::persistentDataPath()) / "prefs.json");
+        impl.prefs =
+            std::make_unique<PrefsStore>(std::filesystem::path(Application::persistentDataPath()) / "prefs.json");
     return *impl.prefs;
 }
 
@@ -69,8 +70,9 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
     aside += ".damaged-" + Stamp(Clock::Current().Now());
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
-    Debug::LogWarning("The preference file " + file_.string() + " could not be read (" + problem + "); it was moved to " +
-                      (ec ? std::string("(failed: ") + ec.message() + ")" : aside.string()) + " and preferences start empty");
+    Debug::LogWarning("The preference file " + file_.string() + " could not be read (" + problem +
+                      "); it was moved to " + (ec ? std::string("(failed: ") + ec.message() + ")" : aside.string()) +
+                      " and preferences start empty");
 }
 
 const nlohmann::json* PrefsStore::Find(const std::string& key) const {
@@ -149,10 +151,11 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
     // JSON has no NaN or infinity; those are stored as text and read back as such.
-    if (std::isfinite(value))
-        Store().Set(key, static_cast<double>(value));
+    if (std::isfinite(value)) Store().Set(key, static_cast<double>(value));
     else
-        Store().Set(key, nlohmann::json::object({{"float", std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity"}}));
+        Store().Set(key, nlohmann::json::object({{"float", std::isnan(value) ? "NaN"
+                                                           : value > 0       ? "Infinity"
+                                                                             : "-Infinity"}}));
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {

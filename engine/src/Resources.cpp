@@ -71,7 +71,8 @@ GameObject* Instantiate(const Template& source, GameObject* parent) {
     } catch (...) {
         --impl.buildDepth;
         // Nothing of a half-built copy stays behind; its creation steps never ran.
-        if (siblings.size() > before) siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(before), siblings.end());
+        if (siblings.size() > before)
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(before), siblings.end());
         throw;
     }
     --impl.buildDepth;

@@ -32,9 +32,7 @@ void MakeBadFile(BadFile kind, const std::filesystem::path& at, std::size_t capB
         case BadFile::Fifo:
             if (::mkfifo(at.c_str(), 0600) != 0) fail("cannot make a FIFO at");
             break;
-        case BadFile::Folder:
-            std::filesystem::create_directory(at);
-            break;
+        case BadFile::Folder: std::filesystem::create_directory(at); break;
         case BadFile::OverCap:
             std::ofstream(at, std::ios::binary).put('{');
             std::filesystem::resize_file(at, capBytes + 1);

@@ -11,7 +11,8 @@ namespace engine::ui {
 float CanvasHeightFor(int screenWidth, int screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0) return kMinCanvasHeight;
     const double h = std::round(static_cast<double>(kCanvasWidth) * screenHeight / screenWidth);
-    return static_cast<float>(std::clamp(h, static_cast<double>(kMinCanvasHeight), static_cast<double>(kMaxCanvasHeight)));
+    return static_cast<float>(
+        std::clamp(h, static_cast<double>(kMinCanvasHeight), static_cast<double>(kMaxCanvasHeight)));
 }
 
 Vector2 CanvasSize() {

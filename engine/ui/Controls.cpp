@@ -43,9 +43,7 @@ Graphic* Selectable::targetGraphic() const {
 
 Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic()); }
 
-bool Selectable::AcceptsInput() const {
-    return interactable && !destroyPending() && gameObject().activeInHierarchy();
-}
+bool Selectable::AcceptsInput() const { return interactable && !destroyPending() && gameObject().activeInHierarchy(); }
 
 void Selectable::Load(const nlohmann::json& j, LoadContext& context) {
     ReadBool(j, "interactable", interactable);

@@ -69,10 +69,22 @@ std::size_t MatchTag(std::string_view s, std::size_t i, Tag& tag, int& size) {
         tag = Tag::Color;
         return 15;
     }
-    if (rest.starts_with("</color>")) { tag = Tag::ColorEnd; return 8; }
-    if (rest.starts_with("<b>")) { tag = Tag::Bold; return 3; }
-    if (rest.starts_with("</b>")) { tag = Tag::BoldEnd; return 4; }
-    if (rest.starts_with("</size>")) { tag = Tag::SizeEnd; return 7; }
+    if (rest.starts_with("</color>")) {
+        tag = Tag::ColorEnd;
+        return 8;
+    }
+    if (rest.starts_with("<b>")) {
+        tag = Tag::Bold;
+        return 3;
+    }
+    if (rest.starts_with("</b>")) {
+        tag = Tag::BoldEnd;
+        return 4;
+    }
+    if (rest.starts_with("</size>")) {
+        tag = Tag::SizeEnd;
+        return 7;
+    }
     if (rest.starts_with("<size=")) {
         std::size_t k = 6;
         int n = 0;
@@ -101,7 +113,10 @@ std::vector<Glyph> Layout(std::string_view s, bool rich, float fontSize) {
             Tag tag;
             int n = 0;
             if (std::size_t len = MatchTag(s, i, tag, n)) {
-                Tag open = tag == Tag::ColorEnd ? Tag::Color : tag == Tag::SizeEnd ? Tag::Size : tag == Tag::BoldEnd ? Tag::Bold : Tag::None;
+                Tag open = tag == Tag::ColorEnd  ? Tag::Color
+                           : tag == Tag::SizeEnd ? Tag::Size
+                           : tag == Tag::BoldEnd ? Tag::Bold
+                                                 : Tag::None;
                 if (open == Tag::None) {
                     stack.push_back({tag, static_cast<float>(n)});
                     i += len;
@@ -160,8 +175,10 @@ std::string StripRichText(std::string_view text) {
     for (const Glyph& g : Layout(text, true, 1)) {
         char32_t c = g.c;
         if (c < 0x80) out += static_cast<char>(c);
-        else if (c < 0x800) { out += static_cast<char>(0xC0 | (c >> 6)); out += static_cast<char>(0x80 | (c & 0x3F)); }
-        else if (c < 0x10000) {
+        else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
             out += static_cast<char>(0xE0 | (c >> 12));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (c & 0x3F));
@@ -211,7 +228,8 @@ float MeasureTextHeight(std::string_view text, bool rich, float fontSize, float 
             }
             float w = WidthEm(g.c) * g.size;
             if (line + w > width + 0.01f && i > start) {
-                if (g.c != ' ' && !BreaksAnywhere(g.c) && lastBreak != std::string::npos && lastBreak > start) i = lastBreak;
+                if (g.c != ' ' && !BreaksAnywhere(g.c) && lastBreak != std::string::npos && lastBreak > start)
+                    i = lastBreak;
                 break;
             }
             line += w;
@@ -231,9 +249,7 @@ float MeasureTextHeight(std::string_view text, bool rich, float fontSize, float 
     return total;
 }
 
-float Text::preferredWidth() const {
-    return MeasureTextWidth(text_, supportRichText, static_cast<float>(fontSize));
-}
+float Text::preferredWidth() const { return MeasureTextWidth(text_, supportRichText, static_cast<float>(fontSize)); }
 
 float Text::PreferredHeightFor(float width) const {
     return MeasureTextHeight(text_, supportRichText, static_cast<float>(fontSize), lineSpacing, width);

@@ -47,7 +47,9 @@ void ReadFit(const nlohmann::json& j, const char* key, ContentSizeFitter::FitMod
     if (v == "Unconstrained") out = ContentSizeFitter::FitMode::Unconstrained;
     else if (v == "MinSize") out = ContentSizeFitter::FitMode::MinSize;
     else if (v == "PreferredSize") out = ContentSizeFitter::FitMode::PreferredSize;
-    else throw std::invalid_argument(std::string("property \"") + key + "\" must be Unconstrained, MinSize or PreferredSize");
+    else
+        throw std::invalid_argument(std::string("property \"") + key +
+                                    "\" must be Unconstrained, MinSize or PreferredSize");
 }
 
 }  // namespace
@@ -136,8 +138,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(Axis axis) {
             float share = spare / static_cast<float>(children.size());
             if (control)
                 for (float& s : sizes) s += share;
-            else
-                slotExtra = share;
+            else slotExtra = share;
         } else if (spare > 0) {
             pos += spare * align;
         }
@@ -197,14 +198,14 @@ void GridLayoutGroup::Arrange(Axis axis) {
     int rows = n == 0 ? 0 : (n + cols - 1) / cols;
     float blockW = cellSize.x * usedCols + spacing.x * (usedCols - 1);
     float blockH = cellSize.y * rows + spacing.y * std::max(rows - 1, 0);
-    float x0 = padding.left + (r.width - padding.horizontal() - blockW) * AlignFraction(childAlignment, Axis::Horizontal);
+    float x0 =
+        padding.left + (r.width - padding.horizontal() - blockW) * AlignFraction(childAlignment, Axis::Horizontal);
     float y0 = padding.top + (r.height - padding.vertical() - blockH) * AlignFraction(childAlignment, Axis::Vertical);
     for (int i = 0; i < n; ++i) {
         int col = i % cols, row = i / cols;
         if (axis == Axis::Horizontal)
             Place(*children[static_cast<std::size_t>(i)], axis, x0 + col * (cellSize.x + spacing.x), cellSize.x);
-        else
-            Place(*children[static_cast<std::size_t>(i)], axis, y0 + row * (cellSize.y + spacing.y), cellSize.y);
+        else Place(*children[static_cast<std::size_t>(i)], axis, y0 + row * (cellSize.y + spacing.y), cellSize.y);
     }
 }
 
@@ -222,7 +223,8 @@ float PreferredSizeOf(const GameObject& o, Axis axis) {
     if (LayoutGroup* g = parts.group) return g->PreferredSize(axis);
     RectTransform* rt = parts.rect;
     if (Text* t = parts.text)
-        return axis == Axis::Horizontal ? t->preferredWidth() : t->PreferredHeightFor(rt ? rt->rect().width : CanvasSize().x);
+        return axis == Axis::Horizontal ? t->preferredWidth()
+                                        : t->PreferredHeightFor(rt ? rt->rect().width : CanvasSize().x);
     return rt ? Size(*rt, axis) : 0;
 }
 

@@ -36,10 +36,8 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect parent = ParentRect();
-    if (axis == Axis::Horizontal)
-        sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
-    else
-        sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
+    if (axis == Axis::Horizontal) sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
+    else sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
 }
 
 void RectTransform::Fill() {

@@ -54,7 +54,11 @@ void AppendString(std::string& out, const std::string& s) {
             if (c == '\n') out += "\\n";
             else if (c == '\t') out += "\\t";
             else if (c == '\r') out += "\\r";
-            else { out += "\\u00"; out += hex[c >> 4]; out += hex[c & 15]; }
+            else {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
             ++i;
         } else if (c < 0x80) {
             out += static_cast<char>(c);
@@ -172,9 +176,7 @@ void AppendNodeJson(std::string& out, const UiNode& n) {
         if (n.lineSpacing != 1) m.Number("ls", n.lineSpacing);
     }
     switch (n.kind) {
-        case NodeKind::Button:
-            m.Bool("ia", n.interactable);
-            break;
+        case NodeKind::Button: m.Bool("ia", n.interactable); break;
         case NodeKind::Toggle:
             m.Bool("ia", n.interactable);
             m.Bool("on", n.isOn);
@@ -201,8 +203,7 @@ void AppendNodeJson(std::string& out, const UiNode& n) {
             if (n.password) m.Bool("pw", true);
             if (n.characterLimit) m.Uint("lim", n.characterLimit);
             break;
-        default:
-            break;
+        default: break;
     }
     out += '}';
 }

@@ -29,8 +29,8 @@ struct UiNode {
     float scaleX = 1, scaleY = 1, pivotX = 0.5f, pivotY = 0.5f;
     bool hasImage = false;
     Rgba image;
-    bool faded = false;  // a toggle's graphic while the toggle is off
-    bool raycast = true; // its image or text catches taps (a control always does)
+    bool faded = false;   // a toggle's graphic while the toggle is off
+    bool raycast = true;  // its image or text catches taps (a control always does)
     // Text label on this object.
     bool hasText = false;
     std::string text;

@@ -35,13 +35,21 @@ public:
     const T& get() const { return value_; }
 
     template <class U>
-    Tracked& operator+=(const U& d) { return *this = static_cast<T>(value_ + d); }
+    Tracked& operator+=(const U& d) {
+        return *this = static_cast<T>(value_ + d);
+    }
     template <class U>
-    Tracked& operator-=(const U& d) { return *this = static_cast<T>(value_ - d); }
+    Tracked& operator-=(const U& d) {
+        return *this = static_cast<T>(value_ - d);
+    }
     template <class U>
-    Tracked& operator*=(const U& d) { return *this = static_cast<T>(value_ * d); }
+    Tracked& operator*=(const U& d) {
+        return *this = static_cast<T>(value_ * d);
+    }
     template <class U>
-    Tracked& operator/=(const U& d) { return *this = static_cast<T>(value_ / d); }
+    Tracked& operator/=(const U& d) {
+        return *this = static_cast<T>(value_ / d);
+    }
 
 private:
     T value_{};

@@ -19,13 +19,13 @@ struct UiDiff {
     bool full = false;  // nodes holds the whole tree; the reader drops what it had
     bool ended = false;
     float canvasWidth = 0, canvasHeight = 0;
-    std::vector<UiNode> nodes;               // changed or added, parents before children
-    std::vector<std::uint32_t> removed;      // ids gone since the asked revision
+    std::vector<UiNode> nodes;           // changed or added, parents before children
+    std::vector<std::uint32_t> removed;  // ids gone since the asked revision
     std::string ToJson() const;
 };
 
 class UiTreeStore {
-  public:
+public:
     // Removals older than this many revisions are forgotten; older readers get a full tree.
     explicit UiTreeStore(std::size_t removal_history = 4096) : removal_history_(removal_history) {}
 

@@ -74,7 +74,8 @@ void ReadVector3(const nlohmann::json& j, const char* key, Vector3& out) {
 }
 
 Color ParseColor(std::string_view t) {
-    if ((t.size() != 7 && t.size() != 9) || t[0] != '#') throw std::invalid_argument("a colour is #rrggbb or #rrggbbaa");
+    if ((t.size() != 7 && t.size() != 9) || t[0] != '#')
+        throw std::invalid_argument("a colour is #rrggbb or #rrggbbaa");
     int c[4] = {255, 255, 255, 255};
     for (std::size_t i = 0; i + 1 < t.size(); i += 2) {
         int hi = HexDigit(t[i + 1]), lo = HexDigit(t[i + 2]);
@@ -103,9 +104,8 @@ void ReadColor(const nlohmann::json& j, const char* key, Color& out) {
 void ReadAnchor(const nlohmann::json& j, const char* key, TextAnchor& out) {
     auto* v = Member(j, key);
     if (!v) return;
-    static const char* names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
-                                  "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                  "LowerLeft",  "LowerCenter",  "LowerRight"};
+    static const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     if (v->is_string())
         for (int i = 0; i < 9; ++i)
             if (v->get<std::string>() == names[i]) {

@@ -13,8 +13,19 @@ class GameObject;
 namespace engine::ui {
 
 enum class PartKind : std::uint8_t {
-    RectTransform, Canvas, Image, Text, Button, Toggle, ToggleGroup, Slider, InputField, ScrollRect,
-    LayoutGroup, ContentSizeFitter, LayoutElement,
+    RectTransform,
+    Canvas,
+    Image,
+    Text,
+    Button,
+    Toggle,
+    ToggleGroup,
+    Slider,
+    InputField,
+    ScrollRect,
+    LayoutGroup,
+    ContentSizeFitter,
+    LayoutElement,
 };
 
 class UiPart : public Component {

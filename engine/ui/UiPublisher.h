@@ -42,9 +42,9 @@ struct UiInput {
     enum class Type { Click, Toggle, Slider, Text, Submit };
     Type type = Type::Click;
     std::uint32_t id = 0;
-    bool on = false;       // Toggle
-    float value = 0;       // Slider
-    std::string text;      // Text, Submit (the text at the moment of submitting)
+    bool on = false;   // Toggle
+    float value = 0;   // Slider
+    std::string text;  // Text, Submit (the text at the moment of submitting)
 };
 
 inline constexpr std::size_t kMaxPageTextBytes = 64 * 1024;

@@ -50,27 +50,27 @@ class IArchitecture;
 
 // Everything that may reach the container: controllers, models, systems, commands.
 class ArchitectureUser {
- public:
-  virtual ~ArchitectureUser() = default;
-  virtual IArchitecture& GetArchitecture() const = 0;
+public:
+    virtual ~ArchitectureUser() = default;
+    virtual IArchitecture& GetArchitecture() const = 0;
 
-  template <class I>
-  I& GetModel() const;
-  template <class I>
-  I& GetSystem() const;
-  template <class I>
-  I& GetUtility() const;
-  template <class C>
-  void SendCommand(C&& command) const;
-  template <class C, class... A>
+    template <class I>
+    I& GetModel() const;
+    template <class I>
+    I& GetSystem() const;
+    template <class I>
+    I& GetUtility() const;
+    template <class C>
+    void SendCommand(C&& command) const;
+    template <class C, class... A>
     requires std::is_constructible_v<C, A...>
-  void SendCommand(A&&... args) const;
-  template <class E>
-  void SendEvent(const E& event) const;
-  template <class E>
-  void SendEvent() const;
-  template <class E, class F>
-  Unregistration RegisterEvent(F&& handler) const;
+    void SendCommand(A&&... args) const;
+    template <class E>
+    void SendEvent(const E& event) const;
+    template <class E>
+    void SendEvent() const;
+    template <class E, class F>
+    Unregistration RegisterEvent(F&& handler) const;
 };
 
 // A behaviour (or any class) that hands out its container.
@@ -78,217 +78,232 @@ class IController : public ArchitectureUser {};
 
 // Base of the objects that belong to one container (set when they are registered or sent).
 class ArchitectureMember : public ArchitectureUser {
- public:
-  IArchitecture& GetArchitecture() const override {
-    if (!architecture_) throw std::logic_error("not registered in an architecture container");
-    return *architecture_;
-  }
-  void SetArchitecture(IArchitecture* architecture) { architecture_ = architecture; }
+public:
+    IArchitecture& GetArchitecture() const override {
+        if (!architecture_) throw std::logic_error("not registered in an architecture container");
+        return *architecture_;
+    }
+    void SetArchitecture(IArchitecture* architecture) { architecture_ = architecture; }
 
- private:
-  IArchitecture* architecture_ = nullptr;
+private:
+    IArchitecture* architecture_ = nullptr;
 };
 
 class AbstractModel : public ArchitectureMember {
- public:
-  void Init() { OnInit(); }
+public:
+    void Init() { OnInit(); }
 
- protected:
-  virtual void OnInit() = 0;
+protected:
+    virtual void OnInit() = 0;
 };
 
 class AbstractSystem : public ArchitectureMember {
- public:
-  void Init() { OnInit(); }
+public:
+    void Init() { OnInit(); }
 
- protected:
-  virtual void OnInit() = 0;
+protected:
+    virtual void OnInit() = 0;
 };
 
 class IUtility {
- public:
-  virtual ~IUtility() = default;
+public:
+    virtual ~IUtility() = default;
 };
 
 class AbstractCommand : public ArchitectureMember {
- public:
-  void Execute() { OnExecute(); }
+public:
+    void Execute() { OnExecute(); }
 
- protected:
-  virtual void OnExecute() = 0;
+protected:
+    virtual void OnExecute() = 0;
 };
 
 class IArchitecture {
- public:
-  virtual ~IArchitecture() = default;
+public:
+    virtual ~IArchitecture() = default;
 
-  template <class I, class Impl>
-  void RegisterModel(std::shared_ptr<Impl> model) {
-    static_assert(std::is_base_of_v<AbstractModel, Impl>, "a model derives from AbstractModel");
-    RegisterPart<I, AbstractModel>(models_by_interface_, models_, std::move(model));
-  }
+    template <class I, class Impl>
+    void RegisterModel(std::shared_ptr<Impl> model) {
+        static_assert(std::is_base_of_v<AbstractModel, Impl>, "a model derives from AbstractModel");
+        RegisterPart<I, AbstractModel>(models_by_interface_, models_, std::move(model));
+    }
 
-  template <class I, class Impl>
-  void RegisterSystem(std::shared_ptr<Impl> system) {
-    static_assert(std::is_base_of_v<AbstractSystem, Impl>, "a system derives from AbstractSystem");
-    RegisterPart<I, AbstractSystem>(systems_by_interface_, systems_, std::move(system));
-  }
+    template <class I, class Impl>
+    void RegisterSystem(std::shared_ptr<Impl> system) {
+        static_assert(std::is_base_of_v<AbstractSystem, Impl>, "a system derives from AbstractSystem");
+        RegisterPart<I, AbstractSystem>(systems_by_interface_, systems_, std::move(system));
+    }
 
-  template <class I, class Impl>
-  void RegisterUtility(std::shared_ptr<Impl> utility) {
-    static_assert(std::is_base_of_v<I, Impl>, "the utility implements the interface");
-    Put<I>(utilities_, utility);
-  }
+    template <class I, class Impl>
+    void RegisterUtility(std::shared_ptr<Impl> utility) {
+        static_assert(std::is_base_of_v<I, Impl>, "the utility implements the interface");
+        Put<I>(utilities_, utility);
+    }
 
-  template <class I>
-  I& GetModel() { return Get<I>(models_by_interface_, "model"); }
-  template <class I>
-  I& GetSystem() { return Get<I>(systems_by_interface_, "system"); }
-  template <class I>
-  I& GetUtility() { return Get<I>(utilities_, "utility"); }
+    template <class I>
+    I& GetModel() {
+        return Get<I>(models_by_interface_, "model");
+    }
+    template <class I>
+    I& GetSystem() {
+        return Get<I>(systems_by_interface_, "system");
+    }
+    template <class I>
+    I& GetUtility() {
+        return Get<I>(utilities_, "utility");
+    }
 
-  template <class C>
+    template <class C>
     requires std::is_base_of_v<AbstractCommand, std::remove_cvref_t<C>>
-  void SendCommand(C&& command) {
-    std::remove_cvref_t<C>& c = command;
-    c.SetArchitecture(this);
-    c.Execute();
-  }
+    void SendCommand(C&& command) {
+        std::remove_cvref_t<C>& c = command;
+        c.SetArchitecture(this);
+        c.Execute();
+    }
 
-  template <class E>
-  void SendEvent(const E& event) {
-    if (auto* list = FindEvents<E>()) list->Invoke(event);
-  }
+    template <class E>
+    void SendEvent(const E& event) {
+        if (auto* list = FindEvents<E>()) list->Invoke(event);
+    }
 
-  template <class E>
-  Unregistration RegisterEvent(std::function<void(const E&)> handler) {
-    auto& slot = events_[std::type_index(typeid(E))];
-    if (!slot) slot = std::make_shared<CallbackList<const E&>>();
-    return std::static_pointer_cast<CallbackList<const E&>>(slot)->Add(std::move(handler));
-  }
+    template <class E>
+    Unregistration RegisterEvent(std::function<void(const E&)> handler) {
+        auto& slot = events_[std::type_index(typeid(E))];
+        if (!slot) slot = std::make_shared<CallbackList<const E&>>();
+        return std::static_pointer_cast<CallbackList<const E&>>(slot)->Add(std::move(handler));
+    }
 
-  // Live handlers of one event class (tests and diagnostics).
-  template <class E>
-  std::size_t EventHandlerCount() {
-    auto* list = FindEvents<E>();
-    return list ? list->Count() : 0;
-  }
+    // Live handlers of one event class (tests and diagnostics).
+    template <class E>
+    std::size_t EventHandlerCount() {
+        auto* list = FindEvents<E>();
+        return list ? list->Count() : 0;
+    }
 
- protected:
-  // The registration step.
-  virtual void Init() = 0;
+protected:
+    // The registration step.
+    virtual void Init() = 0;
 
-  // Runs the registration step and the initialisation of models, then systems.
-  void Build();
+    // Runs the registration step and the initialisation of models, then systems.
+    void Build();
 
- private:
-  using Parts = std::unordered_map<std::type_index, std::shared_ptr<void>>;
+private:
+    using Parts = std::unordered_map<std::type_index, std::shared_ptr<void>>;
 
-  template <class I, class Impl>
-  static void Put(Parts& parts, const std::shared_ptr<Impl>& object) {
-    parts[std::type_index(typeid(I))] = std::shared_ptr<void>(object, static_cast<I*>(object.get()));
-  }
+    template <class I, class Impl>
+    static void Put(Parts& parts, const std::shared_ptr<Impl>& object) {
+        parts[std::type_index(typeid(I))] = std::shared_ptr<void>(object, static_cast<I*>(object.get()));
+    }
 
-  template <class I>
-  static I& Get(const Parts& parts, const char* kind) {
-    auto it = parts.find(std::type_index(typeid(I)));
-    if (it == parts.end())
-      throw std::logic_error(std::string("no ") + kind + " registered as " + typeid(I).name());
-    return *static_cast<I*>(it->second.get());
-  }
+    template <class I>
+    static I& Get(const Parts& parts, const char* kind) {
+        auto it = parts.find(std::type_index(typeid(I)));
+        if (it == parts.end()) throw std::logic_error(std::string("no ") + kind + " registered as " + typeid(I).name());
+        return *static_cast<I*>(it->second.get());
+    }
 
-  template <class E>
-  CallbackList<const E&>* FindEvents() {
-    auto it = events_.find(std::type_index(typeid(E)));
-    return it == events_.end() ? nullptr : static_cast<CallbackList<const E&>*>(it->second.get());
-  }
+    template <class E>
+    CallbackList<const E&>* FindEvents() {
+        auto it = events_.find(std::type_index(typeid(E)));
+        return it == events_.end() ? nullptr : static_cast<CallbackList<const E&>*>(it->second.get());
+    }
 
-  template <class Part>
-  struct Registered {
-    std::type_index as;
-    Part* part;
-    std::shared_ptr<void> keep;
-  };
-  // A model or system: reachable by its interface, initialised in registration order.
-  template <class I, class Part, class Impl>
-  void RegisterPart(Parts& by_interface, std::vector<Registered<Part>>& list, std::shared_ptr<Impl> part) {
-    static_assert(std::is_base_of_v<I, Impl>, "the object implements the interface");
-    part->SetArchitecture(this);
-    Put<I>(by_interface, part);
-    const std::type_index as(typeid(I));
-    std::erase_if(list, [&](const Registered<Part>& r) { return r.as == as; });
-    list.push_back(Registered<Part>{as, part.get(), part});
-    if (built_) part->Init();
-  }
+    template <class Part>
+    struct Registered {
+        std::type_index as;
+        Part* part;
+        std::shared_ptr<void> keep;
+    };
+    // A model or system: reachable by its interface, initialised in registration order.
+    template <class I, class Part, class Impl>
+    void RegisterPart(Parts& by_interface, std::vector<Registered<Part>>& list, std::shared_ptr<Impl> part) {
+        static_assert(std::is_base_of_v<I, Impl>, "the object implements the interface");
+        part->SetArchitecture(this);
+        Put<I>(by_interface, part);
+        const std::type_index as(typeid(I));
+        std::erase_if(list, [&](const Registered<Part>& r) { return r.as == as; });
+        list.push_back(Registered<Part>{as, part.get(), part});
+        if (built_) part->Init();
+    }
 
-  Parts models_by_interface_;
-  Parts systems_by_interface_;
-  Parts utilities_;
-  std::vector<Registered<AbstractModel>> models_;
-  std::vector<Registered<AbstractSystem>> systems_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> events_;
-  bool built_ = false;
+    Parts models_by_interface_;
+    Parts systems_by_interface_;
+    Parts utilities_;
+    std::vector<Registered<AbstractModel>> models_;
+    std::vector<Registered<AbstractSystem>> systems_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> events_;
+    bool built_ = false;
 };
 
 // The base a container class derives from, made for itself: one static instance per class.
 template <class T>
 class Architecture : public IArchitecture {
- public:
-  static T& Interface() {
-    if (!instance_) {
-      auto made = std::unique_ptr<T>(new T());
-      instance_ = std::move(made);
-      instance_->Build();
+public:
+    static T& Interface() {
+        if (!instance_) {
+            auto made = std::unique_ptr<T>(new T());
+            instance_ = std::move(made);
+            instance_->Build();
+        }
+        return *instance_;
     }
-    return *instance_;
-  }
 
-  // Drops the instance (its models and systems with it); the next Interface() builds a fresh
-  // container. For a world that starts over, such as a scene entered again.
-  static void Reset() { instance_.reset(); }
-  // Tests only: the same, between tests.
-  static void DestroyForTests() { Reset(); }
-  static bool IsBuilt() { return instance_ != nullptr; }
+    // Drops the instance (its models and systems with it); the next Interface() builds a fresh
+    // container. For a world that starts over, such as a scene entered again.
+    static void Reset() { instance_.reset(); }
+    // Tests only: the same, between tests.
+    static void DestroyForTests() { Reset(); }
+    static bool IsBuilt() { return instance_ != nullptr; }
 
- private:
-  static inline std::unique_ptr<T> instance_;
+private:
+    static inline std::unique_ptr<T> instance_;
 };
 
 // ---- ArchitectureUser helpers ----
 
 template <class I>
-I& ArchitectureUser::GetModel() const { return GetArchitecture().template GetModel<I>(); }
+I& ArchitectureUser::GetModel() const {
+    return GetArchitecture().template GetModel<I>();
+}
 template <class I>
-I& ArchitectureUser::GetSystem() const { return GetArchitecture().template GetSystem<I>(); }
+I& ArchitectureUser::GetSystem() const {
+    return GetArchitecture().template GetSystem<I>();
+}
 template <class I>
-I& ArchitectureUser::GetUtility() const { return GetArchitecture().template GetUtility<I>(); }
+I& ArchitectureUser::GetUtility() const {
+    return GetArchitecture().template GetUtility<I>();
+}
 
 template <class C>
 void ArchitectureUser::SendCommand(C&& command) const {
-  GetArchitecture().SendCommand(std::forward<C>(command));
+    GetArchitecture().SendCommand(std::forward<C>(command));
 }
 
 template <class C, class... A>
-  requires std::is_constructible_v<C, A...>
+requires std::is_constructible_v<C, A...>
 void ArchitectureUser::SendCommand(A&&... args) const {
-  C command(std::forward<A>(args)...);
-  GetArchitecture().SendCommand(command);
+    C command(std::forward<A>(args)...);
+    GetArchitecture().SendCommand(command);
 }
 
 template <class E>
-void ArchitectureUser::SendEvent(const E& event) const { GetArchitecture().SendEvent(event); }
+void ArchitectureUser::SendEvent(const E& event) const {
+    GetArchitecture().SendEvent(event);
+}
 template <class E>
-void ArchitectureUser::SendEvent() const { GetArchitecture().SendEvent(E{}); }
+void ArchitectureUser::SendEvent() const {
+    GetArchitecture().SendEvent(E{});
+}
 
 template <class E, class F>
 Unregistration ArchitectureUser::RegisterEvent(F&& handler) const {
-  if constexpr (std::is_invocable_v<F, const E&>) {
-    return GetArchitecture().template RegisterEvent<E>(std::function<void(const E&)>(std::forward<F>(handler)));
-  } else {
-    static_assert(std::is_invocable_v<F>, "an event handler takes the event or nothing");
-    return GetArchitecture().template RegisterEvent<E>(
-        [h = std::function<void()>(std::forward<F>(handler))](const E&) { h(); });
-  }
+    if constexpr (std::is_invocable_v<F, const E&>) {
+        return GetArchitecture().template RegisterEvent<E>(std::function<void(const E&)>(std::forward<F>(handler)));
+    } else {
+        static_assert(std::is_invocable_v<F>, "an event handler takes the event or nothing");
+        return GetArchitecture().template RegisterEvent<E>(
+            [h = std::function<void()>(std::forward<F>(handler))](const E&) { h(); });
+    }
 }
 
 }  // namespace platform::arch

@@ -19,41 +19,39 @@ namespace platform::arch {
 
 template <class T>
 class BindableProperty {
- public:
-  BindableProperty() : value_() {}
-  explicit BindableProperty(T initial) : value_(std::move(initial)) {}
-  BindableProperty(const BindableProperty&) = delete;
-  BindableProperty& operator=(const BindableProperty&) = delete;
+public:
+    BindableProperty() : value_() {}
+    explicit BindableProperty(T initial) : value_(std::move(initial)) {}
+    BindableProperty(const BindableProperty&) = delete;
+    BindableProperty& operator=(const BindableProperty&) = delete;
 
-  const T& Value() const { return value_; }
+    const T& Value() const { return value_; }
 
-  void SetValue(T value) {
-    if (value == value_) return;
-    value_ = std::move(value);
-    const T changed = value_;
-    callbacks_.Invoke(changed);
-  }
+    void SetValue(T value) {
+        if (value == value_) return;
+        value_ = std::move(value);
+        const T changed = value_;
+        callbacks_.Invoke(changed);
+    }
 
-  void SetValueWithoutEvent(T value) { value_ = std::move(value); }
+    void SetValueWithoutEvent(T value) { value_ = std::move(value); }
 
-  Unregistration Register(std::function<void(const T&)> callback) {
-    return callbacks_.Add(std::move(callback));
-  }
+    Unregistration Register(std::function<void(const T&)> callback) { return callbacks_.Add(std::move(callback)); }
 
-  Unregistration RegisterWithInitValue(std::function<void(const T&)> callback) {
-    const T current = value_;
-    callback(current);
-    return callbacks_.Add(std::move(callback));
-  }
+    Unregistration RegisterWithInitValue(std::function<void(const T&)> callback) {
+        const T current = value_;
+        callback(current);
+        return callbacks_.Add(std::move(callback));
+    }
 
-  // Drops every callback.
-  void UnRegisterAll() { callbacks_.Clear(); }
+    // Drops every callback.
+    void UnRegisterAll() { callbacks_.Clear(); }
 
-  std::size_t CallbackCount() const { return callbacks_.Count(); }
+    std::size_t CallbackCount() const { return callbacks_.Count(); }
 
- private:
-  T value_;
-  CallbackList<const T&> callbacks_;
+private:
+    T value_;
+    CallbackList<const T&> callbacks_;
 };
 
 }  // namespace platform::arch

@@ -24,72 +24,72 @@ namespace platform::arch {
 namespace detail {
 
 struct EntryBase {
-  bool removed = false;
-  std::shared_ptr<engine::LifeToken> owner;  // set by UnRegisterWhenGameObjectDestroyed
-  bool Live() const { return !removed && (!owner || owner->alive); }
+    bool removed = false;
+    std::shared_ptr<engine::LifeToken> owner;  // set by UnRegisterWhenGameObjectDestroyed
+    bool Live() const { return !removed && (!owner || owner->alive); }
 };
 
 }  // namespace detail
 
 class Unregistration {
- public:
-  Unregistration() = default;
-  explicit Unregistration(std::weak_ptr<detail::EntryBase> entry) : entry_(std::move(entry)) {}
+public:
+    Unregistration() = default;
+    explicit Unregistration(std::weak_ptr<detail::EntryBase> entry) : entry_(std::move(entry)) {}
 
-  void UnRegister() {
-    if (auto e = entry_.lock()) e->removed = true;
-  }
-  // Ties the registration to a scene object's life (a game object or a component).
-  const Unregistration& UnRegisterWhenGameObjectDestroyed(const engine::Object& owner) const {
-    if (auto e = entry_.lock()) e->owner = owner.lifeToken();
-    return *this;
-  }
+    void UnRegister() {
+        if (auto e = entry_.lock()) e->removed = true;
+    }
+    // Ties the registration to a scene object's life (a game object or a component).
+    const Unregistration& UnRegisterWhenGameObjectDestroyed(const engine::Object& owner) const {
+        if (auto e = entry_.lock()) e->owner = owner.lifeToken();
+        return *this;
+    }
 
- private:
-  std::weak_ptr<detail::EntryBase> entry_;
+private:
+    std::weak_ptr<detail::EntryBase> entry_;
 };
 
 template <class... Args>
 class CallbackList {
- public:
-  Unregistration Add(std::function<void(Args...)> callback) {
-    auto entry = std::make_shared<Entry>();
-    entry->callback = std::move(callback);
-    Prune();
-    entries_.push_back(entry);
-    return Unregistration(std::weak_ptr<detail::EntryBase>(entry));
-  }
-
-  void Invoke(const Args&... args) {
-    const auto snapshot = entries_;  // callbacks may register or remove others
-    for (const auto& entry : snapshot) {
-      if (entry->Live()) entry->callback(args...);
+public:
+    Unregistration Add(std::function<void(Args...)> callback) {
+        auto entry = std::make_shared<Entry>();
+        entry->callback = std::move(callback);
+        Prune();
+        entries_.push_back(entry);
+        return Unregistration(std::weak_ptr<detail::EntryBase>(entry));
     }
-    Prune();
-  }
 
-  void Clear() {
-    for (auto& e : entries_) e->removed = true;
-    entries_.clear();
-  }
+    void Invoke(const Args&... args) {
+        const auto snapshot = entries_;  // callbacks may register or remove others
+        for (const auto& entry : snapshot) {
+            if (entry->Live()) entry->callback(args...);
+        }
+        Prune();
+    }
 
-  // Live registrations (for tests and diagnostics).
-  std::size_t Count() const {
-    std::size_t n = 0;
-    for (const auto& e : entries_) n += e->Live() ? 1 : 0;
-    return n;
-  }
+    void Clear() {
+        for (auto& e : entries_) e->removed = true;
+        entries_.clear();
+    }
 
- private:
-  struct Entry : detail::EntryBase {
-    std::function<void(Args...)> callback;
-  };
+    // Live registrations (for tests and diagnostics).
+    std::size_t Count() const {
+        std::size_t n = 0;
+        for (const auto& e : entries_) n += e->Live() ? 1 : 0;
+        return n;
+    }
 
-  void Prune() {
-    std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->Live(); });
-  }
+private:
+    struct Entry : detail::EntryBase {
+        std::function<void(Args...)> callback;
+    };
 
-  std::vector<std::shared_ptr<Entry>> entries_;
+    void Prune() {
+        std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->Live(); });
+    }
+
+    std::vector<std::shared_ptr<Entry>> entries_;
 };
 
 }  // namespace platform::arch

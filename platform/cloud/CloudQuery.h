@@ -38,46 +38,50 @@ namespace platform::cloud {
 inline constexpr const char* kObjectIdKey = "objectId";
 
 struct Condition {
-  enum class Op { EqualTo, GreaterThan, NotContainedIn };
-  Op op;
-  std::string key;
-  std::vector<Value> values;  // one value, or the list for NotContainedIn
+    enum class Op { EqualTo, GreaterThan, NotContainedIn };
+    Op op;
+    std::string key;
+    std::vector<Value> values;  // one value, or the list for NotContainedIn
 };
 
 class CloudQuery {
- public:
-  explicit CloudQuery(std::string class_name) : class_name_(std::move(class_name)) {}
+public:
+    explicit CloudQuery(std::string class_name) : class_name_(std::move(class_name)) {}
 
-  CloudQuery& WhereEqualTo(std::string key, Value value);
-  CloudQuery& WhereGreaterThan(std::string key, Value value);
-  CloudQuery& WhereNotContainedIn(std::string key, std::vector<Value> values);
-  CloudQuery& OrderByDescending(std::string key);
-  CloudQuery& Select(std::vector<std::string> keys);
-  CloudQuery& Limit(int limit);
+    CloudQuery& WhereEqualTo(std::string key, Value value);
+    CloudQuery& WhereGreaterThan(std::string key, Value value);
+    CloudQuery& WhereNotContainedIn(std::string key, std::vector<Value> values);
+    CloudQuery& OrderByDescending(std::string key);
+    CloudQuery& Select(std::vector<std::string> keys);
+    CloudQuery& Limit(int limit);
 
-  // Convenience forms for the game's literals.
-  CloudQuery& WhereEqualTo(std::string key, int v) { return WhereEqualTo(std::move(key), Value(std::int64_t{v})); }
-  CloudQuery& WhereEqualTo(std::string key, const char* v) { return WhereEqualTo(std::move(key), Value(std::string(v))); }
-  CloudQuery& WhereEqualTo(std::string key, const std::string& v) { return WhereEqualTo(std::move(key), Value(v)); }
-  CloudQuery& WhereGreaterThan(std::string key, int v) { return WhereGreaterThan(std::move(key), Value(std::int64_t{v})); }
-  CloudQuery& WhereNotContainedIn(std::string key, std::initializer_list<int> values);
+    // Convenience forms for the game's literals.
+    CloudQuery& WhereEqualTo(std::string key, int v) { return WhereEqualTo(std::move(key), Value(std::int64_t{v})); }
+    CloudQuery& WhereEqualTo(std::string key, const char* v) {
+        return WhereEqualTo(std::move(key), Value(std::string(v)));
+    }
+    CloudQuery& WhereEqualTo(std::string key, const std::string& v) { return WhereEqualTo(std::move(key), Value(v)); }
+    CloudQuery& WhereGreaterThan(std::string key, int v) {
+        return WhereGreaterThan(std::move(key), Value(std::int64_t{v}));
+    }
+    CloudQuery& WhereNotContainedIn(std::string key, std::initializer_list<int> values);
 
-  // On the current store.
-  engine::Task<std::vector<CloudObject>> Find() const;
-  engine::Task<std::optional<CloudObject>> First() const;
+    // On the current store.
+    engine::Task<std::vector<CloudObject>> Find() const;
+    engine::Task<std::optional<CloudObject>> First() const;
 
-  const std::string& ClassName() const { return class_name_; }
-  const std::vector<Condition>& Conditions() const { return conditions_; }
-  const std::optional<std::string>& OrderKey() const { return order_key_; }
-  const std::optional<std::vector<std::string>>& SelectedKeys() const { return selected_; }
-  const std::optional<int>& LimitCount() const { return limit_; }
+    const std::string& ClassName() const { return class_name_; }
+    const std::vector<Condition>& Conditions() const { return conditions_; }
+    const std::optional<std::string>& OrderKey() const { return order_key_; }
+    const std::optional<std::vector<std::string>>& SelectedKeys() const { return selected_; }
+    const std::optional<int>& LimitCount() const { return limit_; }
 
- private:
-  std::string class_name_;
-  std::vector<Condition> conditions_;
-  std::optional<std::string> order_key_;
-  std::optional<std::vector<std::string>> selected_;
-  std::optional<int> limit_;
+private:
+    std::string class_name_;
+    std::vector<Condition> conditions_;
+    std::optional<std::string> order_key_;
+    std::optional<std::vector<std::string>> selected_;
+    std::optional<int> limit_;
 };
 
 }  // namespace platform::cloud

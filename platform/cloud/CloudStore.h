@@ -30,26 +30,26 @@
 namespace platform::cloud {
 
 class ICloudStore {
- public:
-  virtual ~ICloudStore() = default;
+public:
+    virtual ~ICloudStore() = default;
 
-  virtual engine::Task<std::vector<CloudObject>> Find(CloudQuery query) = 0;
-  virtual engine::Task<std::optional<CloudObject>> First(CloudQuery query);
-  virtual engine::Task<void> Save(CloudObject object) = 0;
+    virtual engine::Task<std::vector<CloudObject>> Find(CloudQuery query) = 0;
+    virtual engine::Task<std::optional<CloudObject>> First(CloudQuery query);
+    virtual engine::Task<void> Save(CloudObject object) = 0;
 
-  // The signed-in account's object id; empty when none.
-  virtual void SetAccount(std::string account_id) = 0;
-  virtual const std::string& Account() const = 0;
+    // The signed-in account's object id; empty when none.
+    virtual void SetAccount(std::string account_id) = 0;
+    virtual const std::string& Account() const = 0;
 
-  // What opening the store did that the player must hear of (a damaged file replaced by a fresh
-  // store, so accounts must sign in again); empty when nothing. May wait until the store is open.
-  virtual std::string OpeningNotice() { return {}; }
-  // Why the store cannot be used at all (its file cannot be opened), naming the file; empty when
-  // it can be. May wait until the store is open.
-  virtual std::string OpeningProblem() { return {}; }
+    // What opening the store did that the player must hear of (a damaged file replaced by a fresh
+    // store, so accounts must sign in again); empty when nothing. May wait until the store is open.
+    virtual std::string OpeningNotice() { return {}; }
+    // Why the store cannot be used at all (its file cannot be opened), naming the file; empty when
+    // it can be. May wait until the store is open.
+    virtual std::string OpeningProblem() { return {}; }
 
-  // Accounts with passwords and sessions; null for a store whose accounts are local.
-  virtual PasswordAccounts* Accounts() { return nullptr; }
+    // Accounts with passwords and sessions; null for a store whose accounts are local.
+    virtual PasswordAccounts* Accounts() { return nullptr; }
 };
 
 // The store of this run; the program installs one at start, tests their own. Throws

@@ -24,36 +24,36 @@
 namespace platform::cloud {
 
 class EmbeddedCloudStore : public DatabaseStore {
- public:
-  struct Options {
-    std::filesystem::path file;
-    std::vector<SeedObject> seeds;             // made when their class holds no object
-    std::function<std::string()> new_id;       // null: 24 random lower-case hex digits
-  };
+public:
+    struct Options {
+        std::filesystem::path file;
+        std::vector<SeedObject> seeds;        // made when their class holds no object
+        std::function<std::string()> new_id;  // null: 24 random lower-case hex digits
+    };
 
-  explicit EmbeddedCloudStore(Options options);
-  ~EmbeddedCloudStore() override;
+    explicit EmbeddedCloudStore(Options options);
+    ~EmbeddedCloudStore() override;
 
-  // Blocks until the file is open; the reason it cannot be used, empty when it can.
-  std::string WaitUntilOpen();
-  // Blocks until the file is open; what was done about a damaged file (also logged as a warning).
-  std::string OpeningNotice() override;
-  std::string OpeningProblem() override { return WaitUntilOpen(); }
+    // Blocks until the file is open; the reason it cannot be used, empty when it can.
+    std::string WaitUntilOpen();
+    // Blocks until the file is open; what was done about a damaged file (also logged as a warning).
+    std::string OpeningNotice() override;
+    std::string OpeningProblem() override { return WaitUntilOpen(); }
 
- protected:
-  engine::Task<std::vector<ObjectRecord>> RunFind(std::string what, FindWork work) override;
-  engine::Task<SaveResult> RunSave(std::string what, SaveWork work) override;
+protected:
+    engine::Task<std::vector<ObjectRecord>> RunFind(std::string what, FindWork work) override;
+    engine::Task<SaveResult> RunSave(std::string what, SaveWork work) override;
 
- private:
-  std::unique_ptr<SqliteObjectStore> Open();
+private:
+    std::unique_ptr<SqliteObjectStore> Open();
 
-  Options options_;
-  std::mutex mutex_;
-  std::condition_variable opened_signal_;
-  bool opened_ = false;
-  std::string problem_;
-  std::string notice_;
-  std::unique_ptr<WorkerThread<SqliteObjectStore>> worker_;  // last: stops before the rest goes
+    Options options_;
+    std::mutex mutex_;
+    std::condition_variable opened_signal_;
+    bool opened_ = false;
+    std::string problem_;
+    std::string notice_;
+    std::unique_ptr<WorkerThread<SqliteObjectStore>> worker_;  // last: stops before the rest goes
 };
 
 }  // namespace platform::cloud

@@ -19,34 +19,34 @@
 namespace platform::cloud {
 
 class FakeCloudStore : public DatabaseStore {
- public:
-  explicit FakeCloudStore(std::vector<SeedObject> seeds = {});
+public:
+    explicit FakeCloudStore(std::vector<SeedObject> seeds = {});
 
-  void FailNext(int count = 1, CloudErrorCode code = CloudErrorCode::InjectedFailure);
-  void Hold() { held_ = true; }
-  void Release();
-  std::size_t HeldAnswers() const { return held_answers_.size(); }
-  const std::vector<std::string>& Requests() const { return requests_; }
-  SqliteObjectStore& Database() { return *db_; }
-  // Every object of a class as stored, in creation order.
-  std::vector<ObjectRecord> All(const std::string& class_name);
+    void FailNext(int count = 1, CloudErrorCode code = CloudErrorCode::InjectedFailure);
+    void Hold() { held_ = true; }
+    void Release();
+    std::size_t HeldAnswers() const { return held_answers_.size(); }
+    const std::vector<std::string>& Requests() const { return requests_; }
+    SqliteObjectStore& Database() { return *db_; }
+    // Every object of a class as stored, in creation order.
+    std::vector<ObjectRecord> All(const std::string& class_name);
 
- protected:
-  engine::Task<std::vector<ObjectRecord>> RunFind(std::string what, FindWork work) override;
-  engine::Task<SaveResult> RunSave(std::string what, SaveWork work) override;
+protected:
+    engine::Task<std::vector<ObjectRecord>> RunFind(std::string what, FindWork work) override;
+    engine::Task<SaveResult> RunSave(std::string what, SaveWork work) override;
 
- private:
-  template <class R>
-  engine::Task<R> Answer(std::string what, std::function<R(SqliteObjectStore&)> work);
-  void Deliver(std::function<void()> answer);
+private:
+    template <class R>
+    engine::Task<R> Answer(std::string what, std::function<R(SqliteObjectStore&)> work);
+    void Deliver(std::function<void()> answer);
 
-  std::unique_ptr<SqliteObjectStore> db_;
-  int failures_left_ = 0;
-  CloudErrorCode failure_code_ = CloudErrorCode::InjectedFailure;
-  bool held_ = false;
-  std::deque<std::function<void()>> held_answers_;
-  std::vector<std::string> requests_;
-  int next_id_ = 1;
+    std::unique_ptr<SqliteObjectStore> db_;
+    int failures_left_ = 0;
+    CloudErrorCode failure_code_ = CloudErrorCode::InjectedFailure;
+    bool held_ = false;
+    std::deque<std::function<void()>> held_answers_;
+    std::vector<std::string> requests_;
+    int next_id_ = 1;
 };
 
 }  // namespace platform::cloud

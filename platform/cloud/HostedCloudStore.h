@@ -35,38 +35,38 @@
 namespace platform::cloud {
 
 class HostedCloudStore : public ICloudStore, public PasswordAccounts {
- public:
-  struct Options {
-    settings::ServiceAddress address;
-    std::string app_id = "tindrel";
-    int timeout_seconds = 5;
-  };
+public:
+    struct Options {
+        settings::ServiceAddress address;
+        std::string app_id = "tindrel";
+        int timeout_seconds = 5;
+    };
 
-  explicit HostedCloudStore(Options options);
-  ~HostedCloudStore() override;
+    explicit HostedCloudStore(Options options);
+    ~HostedCloudStore() override;
 
-  engine::Task<std::vector<CloudObject>> Find(CloudQuery query) override;
-  engine::Task<void> Save(CloudObject object) override;
-  void SetAccount(std::string account_id) override;
-  const std::string& Account() const override { return account_; }
-  PasswordAccounts* Accounts() override { return this; }
+    engine::Task<std::vector<CloudObject>> Find(CloudQuery query) override;
+    engine::Task<void> Save(CloudObject object) override;
+    void SetAccount(std::string account_id) override;
+    const std::string& Account() const override { return account_; }
+    PasswordAccounts* Accounts() override { return this; }
 
-  engine::Task<AccountSession> SignUp(std::string nickname, std::string password) override;
-  engine::Task<AccountSession> LogIn(std::string nickname, std::string password) override;
-  engine::Task<std::optional<CloudObject>> AccountOf(std::string token) override;
-  engine::Task<void> EndSession(std::string token) override;
-  void UseSession(std::string account_id, std::string token) override;
+    engine::Task<AccountSession> SignUp(std::string nickname, std::string password) override;
+    engine::Task<AccountSession> LogIn(std::string nickname, std::string password) override;
+    engine::Task<std::optional<CloudObject>> AccountOf(std::string token) override;
+    engine::Task<void> EndSession(std::string token) override;
+    void UseSession(std::string account_id, std::string token) override;
 
-  class Connection;  // the worker's HTTP client
+    class Connection;  // the worker's HTTP client
 
- private:
-  engine::Task<AccountSession> StartSession(std::string what, std::string path, std::string nickname,
-                                            nlohmann::json body);
+private:
+    engine::Task<AccountSession> StartSession(std::string what, std::string path, std::string nickname,
+                                              nlohmann::json body);
 
-  Options options_;
-  std::string account_;
-  std::string token_;  // secret; copied into each request when it is made (main thread)
-  std::unique_ptr<WorkerThread<Connection>> worker_;
+    Options options_;
+    std::string account_;
+    std::string token_;  // secret; copied into each request when it is made (main thread)
+    std::unique_ptr<WorkerThread<Connection>> worker_;
 };
 
 }  // namespace platform::cloud

@@ -3,7 +3,9 @@
 namespace platform::cloud {
 
 namespace {
-bool Made(const CloudObject& record, const std::string& account) { return !account.empty() && record.Owner() == account; }
+bool Made(const CloudObject& record, const std::string& account) {
+    return !account.empty() && record.Owner() == account;
+}
 }  // namespace
 
 std::optional<CloudObject> OwnRecord(const std::vector<CloudObject>& found, const std::string& account) {

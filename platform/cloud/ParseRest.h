@@ -43,8 +43,8 @@ std::string ObjectPath(const std::string& class_name, const std::string& object_
 
 // A key that must be present (true) or absent (false), added to a query's conditions.
 struct Presence {
-  std::string key;
-  bool present;
+    std::string key;
+    bool present;
 };
 nlohmann::json Where(const std::vector<Condition>& conditions, const std::optional<Presence>& presence,
                      std::int64_t utc_offset);

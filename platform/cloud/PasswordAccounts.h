@@ -23,19 +23,19 @@ inline constexpr int kNicknameTaken = 202;
 inline constexpr int kWrongPassword = 101;
 
 struct AccountSession {
-  CloudObject account;  // of kUserClass, with "nickname"
-  std::string token;    // secret
+    CloudObject account;  // of kUserClass, with "nickname"
+    std::string token;    // secret
 };
 
 class PasswordAccounts {
- public:
-  virtual ~PasswordAccounts() = default;
-  virtual engine::Task<AccountSession> SignUp(std::string nickname, std::string password) = 0;
-  virtual engine::Task<AccountSession> LogIn(std::string nickname, std::string password) = 0;
-  virtual engine::Task<std::optional<CloudObject>> AccountOf(std::string token) = 0;
-  virtual engine::Task<void> EndSession(std::string token) = 0;
-  // Later requests are made as this account with its session; empty strings: nobody.
-  virtual void UseSession(std::string account_id, std::string token) = 0;
+public:
+    virtual ~PasswordAccounts() = default;
+    virtual engine::Task<AccountSession> SignUp(std::string nickname, std::string password) = 0;
+    virtual engine::Task<AccountSession> LogIn(std::string nickname, std::string password) = 0;
+    virtual engine::Task<std::optional<CloudObject>> AccountOf(std::string token) = 0;
+    virtual engine::Task<void> EndSession(std::string token) = 0;
+    // Later requests are made as this account with its session; empty strings: nobody.
+    virtual void UseSession(std::string account_id, std::string token) = 0;
 };
 
 }  // namespace platform::cloud

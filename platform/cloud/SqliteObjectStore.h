@@ -35,66 +35,66 @@ namespace platform::cloud {
 
 // An object the store makes itself when its class holds none (the version record).
 struct SeedObject {
-  std::string class_name;
-  std::map<std::string, Value> values;
+    std::string class_name;
+    std::map<std::string, Value> values;
 };
 
 struct SaveRequest {
-  std::string class_name;
-  std::string object_id;  // empty: create
-  std::string account;    // who saves; empty when nobody is signed in
-  PendingChanges changes;
+    std::string class_name;
+    std::string object_id;  // empty: create
+    std::string account;    // who saves; empty when nobody is signed in
+    PendingChanges changes;
 };
 
 class SqliteObjectStore {
- public:
-  // ":memory:" gives a private in-memory database.
-  SqliteObjectStore(const std::filesystem::path& file, std::vector<SeedObject> seeds = {},
-                    std::function<std::string()> new_id = nullptr);
-  ~SqliteObjectStore();
-  SqliteObjectStore(const SqliteObjectStore&) = delete;
-  SqliteObjectStore& operator=(const SqliteObjectStore&) = delete;
+public:
+    // ":memory:" gives a private in-memory database.
+    SqliteObjectStore(const std::filesystem::path& file, std::vector<SeedObject> seeds = {},
+                      std::function<std::string()> new_id = nullptr);
+    ~SqliteObjectStore();
+    SqliteObjectStore(const SqliteObjectStore&) = delete;
+    SqliteObjectStore& operator=(const SqliteObjectStore&) = delete;
 
-  bool usable() const { return db_ != nullptr; }
-  // Why the store cannot be used; empty when it can.
-  const std::string& problem() const { return problem_; }
-  // What opening did about a damaged file; empty when it found none.
-  const std::string& notice() const { return notice_; }
+    bool usable() const { return db_ != nullptr; }
+    // Why the store cannot be used; empty when it can.
+    const std::string& problem() const { return problem_; }
+    // What opening did about a damaged file; empty when it found none.
+    const std::string& notice() const { return notice_; }
 
-  std::vector<ObjectRecord> Find(const CloudQuery& query);
-  SaveResult Save(const SaveRequest& request);
+    std::vector<ObjectRecord> Find(const CloudQuery& query);
+    SaveResult Save(const SaveRequest& request);
 
-  // Many objects of one class in one transaction, owned by `owner` (benchmarks, imports).
-  void InsertMany(const std::string& class_name, const std::string& owner,
-                  const std::vector<std::map<std::string, Value>>& objects);
+    // Many objects of one class in one transaction, owned by `owner` (benchmarks, imports).
+    void InsertMany(const std::string& class_name, const std::string& owner,
+                    const std::vector<std::map<std::string, Value>>& objects);
 
- private:
-  class Statement;
-  void Open(const std::filesystem::path& file, const std::vector<SeedObject>& seeds);
-  void Close();
-  void CheckIntegrity();
-  void Exec(const char* sql);
-  void Require() const;
-  [[noreturn]] void Fail(const std::string& what) const;
-  Statement& Prepared(const std::string& sql);
-  std::optional<std::int64_t> KeyId(const std::string& class_name, const std::string& key);
-  std::int64_t KeyIdOrCreate(const std::string& class_name, const std::string& key);
-  std::int64_t CreateObject(const std::string& class_name, const std::string& owner, bool owned_by_itself,
-                            std::string& id_out);
-  void WriteField(std::int64_t seq, std::int64_t key_id, const Value& value);
-  void RemoveField(std::int64_t seq, std::int64_t key_id);
-  std::optional<Value> ReadField(std::int64_t seq, std::int64_t key_id);
-  std::vector<std::int64_t> MatchingSequences(const CloudQuery& query);
-  ObjectRecord ReadObject(std::int64_t seq, const std::optional<std::vector<std::string>>& keys);
-  std::string NewId();
+private:
+    class Statement;
+    void Open(const std::filesystem::path& file, const std::vector<SeedObject>& seeds);
+    void Close();
+    void CheckIntegrity();
+    void Exec(const char* sql);
+    void Require() const;
+    [[noreturn]] void Fail(const std::string& what) const;
+    Statement& Prepared(const std::string& sql);
+    std::optional<std::int64_t> KeyId(const std::string& class_name, const std::string& key);
+    std::int64_t KeyIdOrCreate(const std::string& class_name, const std::string& key);
+    std::int64_t CreateObject(const std::string& class_name, const std::string& owner, bool owned_by_itself,
+                              std::string& id_out);
+    void WriteField(std::int64_t seq, std::int64_t key_id, const Value& value);
+    void RemoveField(std::int64_t seq, std::int64_t key_id);
+    std::optional<Value> ReadField(std::int64_t seq, std::int64_t key_id);
+    std::vector<std::int64_t> MatchingSequences(const CloudQuery& query);
+    ObjectRecord ReadObject(std::int64_t seq, const std::optional<std::vector<std::string>>& keys);
+    std::string NewId();
 
-  sqlite3* db_ = nullptr;
-  std::string problem_;
-  std::string notice_;
-  std::filesystem::path file_;
-  std::map<std::string, std::unique_ptr<Statement>> statements_;
-  std::function<std::string()> new_id_;
-  std::mt19937_64 random_;
+    sqlite3* db_ = nullptr;
+    std::string problem_;
+    std::string notice_;
+    std::filesystem::path file_;
+    std::map<std::string, std::unique_ptr<Statement>> statements_;
+    std::function<std::string()> new_id_;
+    std::mt19937_64 random_;
 };
 
 // The seed of the version record ("VersionController") from the settings.

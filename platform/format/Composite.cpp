@@ -10,8 +10,7 @@ namespace platform::format {
 namespace {
 
 [[noreturn]] void Malformed(std::string_view format, std::size_t pos) {
-    throw FormatError("malformed format string at offset " + std::to_string(pos) + ": \"" +
-                      std::string(format) + "\"");
+    throw FormatError("malformed format string at offset " + std::to_string(pos) + ": \"" + std::string(format) + "\"");
 }
 
 constexpr int kLimit = 1'000'000;  // largest index or alignment that is read
@@ -41,10 +40,8 @@ std::string Arg::ToString(std::string_view spec) const {
     return std::visit(
         [spec](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string_view>)
-                return std::string(v);
-            else
-                return platform::format::ToString(v, spec);
+            if constexpr (std::is_same_v<T, std::string_view>) return std::string(v);
+            else return platform::format::ToString(v, spec);
         },
         value_);
 }

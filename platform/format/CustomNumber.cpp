@@ -59,47 +59,45 @@ SectionShape ScanSection(std::string_view f, std::size_t src) {
         const char ch = f[src++];
         if (SkipLiteral(f, src, ch)) continue;
         switch (ch) {
-        case '#': ++s.digitCount; break;
-        case '0':
-            if (s.firstDigit == kNoDigit) s.firstDigit = s.digitCount;
-            ++s.digitCount;
-            s.lastDigit = s.digitCount;
-            break;
-        case '.':
-            if (s.decimalPos < 0) s.decimalPos = s.digitCount;
-            break;
-        case ',':
-            if (s.digitCount > 0 && s.decimalPos < 0) {
-                if (s.thousandPos >= 0) {
-                    if (s.thousandPos == s.digitCount) {
-                        ++s.thousandCount;
-                        break;
+            case '#': ++s.digitCount; break;
+            case '0':
+                if (s.firstDigit == kNoDigit) s.firstDigit = s.digitCount;
+                ++s.digitCount;
+                s.lastDigit = s.digitCount;
+                break;
+            case '.':
+                if (s.decimalPos < 0) s.decimalPos = s.digitCount;
+                break;
+            case ',':
+                if (s.digitCount > 0 && s.decimalPos < 0) {
+                    if (s.thousandPos >= 0) {
+                        if (s.thousandPos == s.digitCount) {
+                            ++s.thousandCount;
+                            break;
+                        }
+                        s.thousandSeps = true;
                     }
-                    s.thousandSeps = true;
+                    s.thousandPos = s.digitCount;
+                    s.thousandCount = 1;
                 }
-                s.thousandPos = s.digitCount;
-                s.thousandCount = 1;
-            }
-            break;
-        case '%': s.scaleAdjust += 2; break;
-        case 'E':
-        case 'e':
-            if ((src < f.size() && f[src] == '0') ||
-                (src + 1 < f.size() && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0')) {
-                while (++src < f.size() && f[src] == '0') {}
-                s.scientific = true;
-            }
-            break;
-        default: break;
+                break;
+            case '%': s.scaleAdjust += 2; break;
+            case 'E':
+            case 'e':
+                if ((src < f.size() && f[src] == '0') ||
+                    (src + 1 < f.size() && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0')) {
+                    while (++src < f.size() && f[src] == '0') {}
+                    s.scientific = true;
+                }
+                break;
+            default: break;
         }
     }
     if (s.decimalPos < 0) s.decimalPos = s.digitCount;
     if (s.thousandPos >= 0) {
         // Commas right before the decimal point divide by a thousand each.
-        if (s.thousandPos == s.decimalPos)
-            s.scaleAdjust -= s.thousandCount * 3;
-        else
-            s.thousandSeps = true;
+        if (s.thousandPos == s.decimalPos) s.scaleAdjust -= s.thousandCount * 3;
+        else s.thousandSeps = true;
     }
     return s;
 }
@@ -182,65 +180,65 @@ std::string FormatCustom(Number& n, std::string_view f) {
             }
         }
         switch (ch) {
-        case '#':
-        case '0': {
-            char d;
-            if (adjust < 0) {
-                ++adjust;
-                d = digPos <= firstDigit ? '0' : '\0';
-            } else {
-                d = cur < n.digits.size() ? n.digits[cur++] : digPos > lastDigit ? '0' : '\0';
+            case '#':
+            case '0': {
+                char d;
+                if (adjust < 0) {
+                    ++adjust;
+                    d = digPos <= firstDigit ? '0' : '\0';
+                } else {
+                    d = cur < n.digits.size() ? n.digits[cur++] : digPos > lastDigit ? '0' : '\0';
+                }
+                if (d != '\0') appendDigit(d);
+                --digPos;
+                break;
             }
-            if (d != '\0') appendDigit(d);
-            --digPos;
-            break;
-        }
-        case '.':
-            if (digPos != 0 || decimalWritten) break;  // repeated points are not echoed
-            if (lastDigit < 0 || (s.decimalPos < s.digitCount && cur < n.digits.size())) {
-                out += '.';
-                decimalWritten = true;
-            }
-            break;
-        case '%': out += '%'; break;
-        case ',': break;
-        case '\'':
-        case '"':
-            while (src < f.size() && f[src] != ch) out += f[src++];
-            if (src < f.size()) ++src;
-            break;
-        case '\\':
-            if (src < f.size()) out += f[src++];
-            break;
-        case 'E':
-        case 'e': {
-            bool positiveSign = false;
-            int minDigits = 0;
-            if (s.scientific) {
-                if (src < f.size() && f[src] == '0') {
-                    ++minDigits;
-                } else if (src + 1 < f.size() && f[src] == '+' && f[src + 1] == '0') {
-                    positiveSign = true;
-                } else if (src + 1 < f.size() && f[src] == '-' && f[src + 1] == '0') {
+            case '.':
+                if (digPos != 0 || decimalWritten) break;  // repeated points are not echoed
+                if (lastDigit < 0 || (s.decimalPos < s.digitCount && cur < n.digits.size())) {
+                    out += '.';
+                    decimalWritten = true;
+                }
+                break;
+            case '%': out += '%'; break;
+            case ',': break;
+            case '\'':
+            case '"':
+                while (src < f.size() && f[src] != ch) out += f[src++];
+                if (src < f.size()) ++src;
+                break;
+            case '\\':
+                if (src < f.size()) out += f[src++];
+                break;
+            case 'E':
+            case 'e': {
+                bool positiveSign = false;
+                int minDigits = 0;
+                if (s.scientific) {
+                    if (src < f.size() && f[src] == '0') {
+                        ++minDigits;
+                    } else if (src + 1 < f.size() && f[src] == '+' && f[src + 1] == '0') {
+                        positiveSign = true;
+                    } else if (src + 1 < f.size() && f[src] == '-' && f[src + 1] == '0') {
+                    } else {
+                        out += ch;
+                        break;
+                    }
+                    while (++src < f.size() && f[src] == '0') ++minDigits;
+                    if (minDigits > 10) minDigits = 10;
+                    const int exp = n.IsZero() ? 0 : n.scale - s.decimalPos;
+                    AppendExponent(out, exp, ch, minDigits, positiveSign);
+                    s.scientific = false;
                 } else {
                     out += ch;
-                    break;
+                    if (src < f.size()) {
+                        if (f[src] == '+' || f[src] == '-') out += f[src++];
+                        while (src < f.size() && f[src] == '0') out += f[src++];
+                    }
                 }
-                while (++src < f.size() && f[src] == '0') ++minDigits;
-                if (minDigits > 10) minDigits = 10;
-                const int exp = n.IsZero() ? 0 : n.scale - s.decimalPos;
-                AppendExponent(out, exp, ch, minDigits, positiveSign);
-                s.scientific = false;
-            } else {
-                out += ch;
-                if (src < f.size()) {
-                    if (f[src] == '+' || f[src] == '-') out += f[src++];
-                    while (src < f.size() && f[src] == '0') out += f[src++];
-                }
+                break;
             }
-            break;
-        }
-        default: out += ch; break;
+            default: out += ch; break;
         }
     }
     return out;

@@ -39,16 +39,16 @@ std::string ToString(const engine::DateTime& value, std::string_view spec) {
     std::string out;
     const char letter = spec.empty() ? 'G' : spec.size() == 1 ? spec[0] : '\0';
     switch (letter) {
-    case 'd': AppendShortDate(out, value); break;
-    case 't': AppendTime(out, value, false); break;
-    case 'T': AppendTime(out, value, true); break;
-    case 'g':
-    case 'G':
-        AppendShortDate(out, value);
-        out += ' ';
-        AppendTime(out, value, letter == 'G');
-        break;
-    default: throw FormatError("format specifier \"" + std::string(spec) + "\" is not supported for a date-time");
+        case 'd': AppendShortDate(out, value); break;
+        case 't': AppendTime(out, value, false); break;
+        case 'T': AppendTime(out, value, true); break;
+        case 'g':
+        case 'G':
+            AppendShortDate(out, value);
+            out += ' ';
+            AppendTime(out, value, letter == 'G');
+            break;
+        default: throw FormatError("format specifier \"" + std::string(spec) + "\" is not supported for a date-time");
     }
     return out;
 }

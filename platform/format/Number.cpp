@@ -33,8 +33,8 @@ Number FromDouble(double value, int precision) {
     n.negative = value < 0;
     // "d.ddde+XX": exactly `precision` significant digits, correctly rounded from the binary value.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                                   precision - 1);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, precision - 1);
     const char* p = buf;
     for (; p < res.ptr && *p != 'e'; ++p)
         if (*p != '.') n.digits.push_back(*p);
@@ -104,10 +104,10 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
 
 double ToDouble(const Number& n) {
     switch (n.kind) {
-    case Number::Kind::NaN: return std::nan("");
-    case Number::Kind::PositiveInfinity: return HUGE_VAL;
-    case Number::Kind::NegativeInfinity: return -HUGE_VAL;
-    case Number::Kind::Finite: break;
+        case Number::Kind::NaN: return std::nan("");
+        case Number::Kind::PositiveInfinity: return HUGE_VAL;
+        case Number::Kind::NegativeInfinity: return -HUGE_VAL;
+        case Number::Kind::Finite: break;
     }
     if (n.IsZero()) return 0.0;
     std::string text = (n.negative ? "-0." : "0.") + n.digits + "e" + std::to_string(n.scale);

@@ -113,10 +113,10 @@ std::string StandardPercent(Number n, int digits) {
 
 std::string NonFinite(const Number& n) {
     switch (n.kind) {
-    case Number::Kind::NaN: return "NaN";
-    case Number::Kind::PositiveInfinity: return "Infinity";
-    case Number::Kind::NegativeInfinity: return "-Infinity";
-    case Number::Kind::Finite: break;
+        case Number::Kind::NaN: return "NaN";
+        case Number::Kind::PositiveInfinity: return "Infinity";
+        case Number::Kind::NegativeInfinity: return "-Infinity";
+        case Number::Kind::Finite: break;
     }
     return {};
 }
@@ -125,19 +125,19 @@ std::string FormatInteger(std::int64_t value, int precision, std::string_view sp
     const Specifier sp = ParseSpecifier(spec);
     Number n = detail::FromInteger(value, precision);
     switch (sp.letter) {
-    case 0: return detail::FormatCustom(n, spec);
-    case 'D':
-    case 'd': {
-        std::string out = n.negative ? "-" : "";
-        const std::string digits = n.IsZero() ? "0" : n.digits + std::string(n.scale - n.digits.size(), '0');
-        if (static_cast<int>(digits.size()) < sp.digits) out.append(sp.digits - digits.size(), '0');
-        return out + digits;
-    }
-    case 'G':
-    case 'g': return StandardGeneral(n, sp.digits, sp.letter);
-    case 'P':
-    case 'p': return StandardPercent(n, sp.digits);
-    default: Unsupported(spec, type);
+        case 0: return detail::FormatCustom(n, spec);
+        case 'D':
+        case 'd': {
+            std::string out = n.negative ? "-" : "";
+            const std::string digits = n.IsZero() ? "0" : n.digits + std::string(n.scale - n.digits.size(), '0');
+            if (static_cast<int>(digits.size()) < sp.digits) out.append(sp.digits - digits.size(), '0');
+            return out + digits;
+        }
+        case 'G':
+        case 'g': return StandardGeneral(n, sp.digits, sp.letter);
+        case 'P':
+        case 'p': return StandardPercent(n, sp.digits);
+        default: Unsupported(spec, type);
     }
 }
 
@@ -146,34 +146,34 @@ std::string FormatFloating(double value, int precision, int wide, bool single, s
     const Specifier sp = ParseSpecifier(spec);
     const char* type = single ? "float" : "double";
     switch (sp.letter) {
-    case 0: {
-        Number n = detail::FromDouble(value, precision);
-        if (n.kind != Number::Kind::Finite) return NonFinite(n);
-        return detail::FormatCustom(n, spec);
-    }
-    case 'R':
-    case 'r': {
-        // The default digits when they read back to the same value, otherwise the wide form.
-        Number n = detail::FromDouble(value, precision);
-        if (n.kind != Number::Kind::Finite) return NonFinite(n);
-        const double back = detail::ToDouble(n);
-        const bool same = single ? static_cast<float>(back) == static_cast<float>(value) : back == value;
-        if (same) return StandardGeneral(n, precision, 'G');
-        return StandardGeneral(detail::FromDouble(value, wide), wide, 'G');
-    }
-    case 'G':
-    case 'g': {
-        Number n = detail::FromDouble(value, sp.digits > precision ? wide : precision);
-        if (n.kind != Number::Kind::Finite) return NonFinite(n);
-        return StandardGeneral(n, sp.digits, sp.letter);
-    }
-    case 'P':
-    case 'p': {
-        Number n = detail::FromDouble(value, precision);
-        if (n.kind != Number::Kind::Finite) return NonFinite(n);
-        return StandardPercent(n, sp.digits);
-    }
-    default: Unsupported(spec, type);
+        case 0: {
+            Number n = detail::FromDouble(value, precision);
+            if (n.kind != Number::Kind::Finite) return NonFinite(n);
+            return detail::FormatCustom(n, spec);
+        }
+        case 'R':
+        case 'r': {
+            // The default digits when they read back to the same value, otherwise the wide form.
+            Number n = detail::FromDouble(value, precision);
+            if (n.kind != Number::Kind::Finite) return NonFinite(n);
+            const double back = detail::ToDouble(n);
+            const bool same = single ? static_cast<float>(back) == static_cast<float>(value) : back == value;
+            if (same) return StandardGeneral(n, precision, 'G');
+            return StandardGeneral(detail::FromDouble(value, wide), wide, 'G');
+        }
+        case 'G':
+        case 'g': {
+            Number n = detail::FromDouble(value, sp.digits > precision ? wide : precision);
+            if (n.kind != Number::Kind::Finite) return NonFinite(n);
+            return StandardGeneral(n, sp.digits, sp.letter);
+        }
+        case 'P':
+        case 'p': {
+            Number n = detail::FromDouble(value, precision);
+            if (n.kind != Number::Kind::Finite) return NonFinite(n);
+            return StandardPercent(n, sp.digits);
+        }
+        default: Unsupported(spec, type);
     }
 }
 

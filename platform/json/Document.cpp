@@ -364,8 +364,7 @@ private:
         n.kind = kind;
         n.first = static_cast<std::uint32_t>(doc_.entries_.size());
         n.size = size;
-        doc_.entries_.insert(doc_.entries_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark),
-                             scratch_.end());
+        doc_.entries_.insert(doc_.entries_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end());
         scratch_.resize(mark);
     }
 

@@ -40,7 +40,8 @@ struct FiniteFinder {
     }
     template <class T>
     void check(const std::string& at, const std::vector<T>& list) {
-        for (std::size_t i = 0; i < list.size() && path.empty(); ++i) check(at + "[" + std::to_string(i) + "]", list[i]);
+        for (std::size_t i = 0; i < list.size() && path.empty(); ++i)
+            check(at + "[" + std::to_string(i) + "]", list[i]);
     }
     template <class T, std::size_t N>
     void check(const std::string& at, const std::array<T, N>& list) {

@@ -71,8 +71,7 @@ void populate(const Document& doc, const Node& node, T& record) {
 }
 
 template <class Tuple, std::size_t... I>
-void read_argument(const Document& doc, const Node& value, Tuple& args, std::size_t index,
-                   std::index_sequence<I...>) {
+void read_argument(const Document& doc, const Node& value, Tuple& args, std::size_t index, std::index_sequence<I...>) {
     ((I == index ? read_value(doc, value, std::get<I>(args)) : void()), ...);
 }
 
@@ -178,9 +177,9 @@ void read_value(const Document& doc, const Node& node, T& out) {
         if (node.kind != Kind::Array) detail::type_error(node, "an array");
         const auto entries = doc.entries(node);
         if (entries.size() != out.size())
-            throw ReadError("expected " + std::to_string(out.size()) + " elements, found " +
-                                std::to_string(entries.size()),
-                            node.offset);
+            throw ReadError(
+                "expected " + std::to_string(out.size()) + " elements, found " + std::to_string(entries.size()),
+                node.offset);
         T result{};
         for (std::size_t i = 0; i < entries.size(); ++i)
             detail::read_sequence_element(doc, doc.node(entries[i]), i, result[i]);
@@ -194,8 +193,7 @@ void read_value(const Document& doc, const Node& node, T& out) {
             int k = 0;
             if (!detail::parse_map_key(key.text, k)) throw ReadError("map key is not a 32-bit integer", key.offset);
             try {
-                result.set(k, detail::read_element<typename T::mapped_type>(
-                                  doc, doc.node(entries[i + 1])));
+                result.set(k, detail::read_element<typename T::mapped_type>(doc, doc.node(entries[i + 1])));
             } catch (ReadError& e) {
                 e.prepend("[\"" + std::string(key.text) + "\"]");
                 throw;

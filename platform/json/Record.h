@@ -44,10 +44,14 @@ struct ProbeVisitor {
 }  // namespace detail
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& t, detail::ProbeVisitor& v) { t.visit(v); };
+concept Record = std::is_class_v<T> && requires(T& t, detail::ProbeVisitor& v) {
+    t.visit(v);
+};
 
 template <class T>
-concept ConstructedRecord = Record<T> && requires { T::json_ctor.names; };
+concept ConstructedRecord = Record<T> && requires {
+    T::json_ctor.names;
+};
 
 // Walks a record that is only read: visit() hands out references and never changes the record,
 // and every reading visitor takes them as const.

@@ -5,7 +5,10 @@
 namespace platform::json {
 
 TextOut::TextOut(std::string& out, Layout layout)
-    : out_(out), indent_(layout == Layout::Compact ? 0 : layout == Layout::Indented ? 2 : 4) {}
+    : out_(out),
+      indent_(layout == Layout::Compact    ? 0
+              : layout == Layout::Indented ? 2
+                                           : 4) {}
 
 void TextOut::newline(std::size_t depth) {
     if (indent_ == 0) return;

@@ -30,8 +30,8 @@ public:
     void begin_array() { open('['); }
     void end_array() { close(']'); }
     void key(std::string_view name);
-    void raw(std::string_view token);      // a number, true, false or null
-    void string(std::string_view text);    // quoted, escaped
+    void raw(std::string_view token);    // a number, true, false or null
+    void string(std::string_view text);  // quoted, escaped
 
 private:
     void before_value();
@@ -41,7 +41,7 @@ private:
     void newline(std::size_t depth);
 
     std::string& out_;
-    int indent_;  // blanks a level; 0 for the compact form
+    int indent_;                         // blanks a level; 0 for the compact form
     std::vector<std::uint32_t> counts_;  // entries written at each open level
     bool after_key_ = false;
 };
@@ -64,14 +64,22 @@ struct MemberWriter {
     }
 };
 
-template <class T> struct is_vector : std::false_type {};
-template <class T, class A> struct is_vector<std::vector<T, A>> : std::true_type {};
-template <class T> struct is_array : std::false_type {};
-template <class T, std::size_t N> struct is_array<std::array<T, N>> : std::true_type {};
-template <class T> struct is_map : std::false_type {};
-template <class T> struct is_map<OrderedIntMap<T>> : std::true_type {};
-template <class T> struct is_optional : std::false_type {};
-template <class T> struct is_optional<std::optional<T>> : std::true_type {};
+template <class T>
+struct is_vector : std::false_type {};
+template <class T, class A>
+struct is_vector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct is_array : std::false_type {};
+template <class T, std::size_t N>
+struct is_array<std::array<T, N>> : std::true_type {};
+template <class T>
+struct is_map : std::false_type {};
+template <class T>
+struct is_map<OrderedIntMap<T>> : std::true_type {};
+template <class T>
+struct is_optional : std::false_type {};
+template <class T>
+struct is_optional<std::optional<T>> : std::true_type {};
 
 template <class T>
 void write_number_token(TextOut& out, T value) {

@@ -41,84 +41,85 @@
 namespace platform::panels {
 
 class UIPanelData {
- public:
-  virtual ~UIPanelData() = default;
+public:
+    virtual ~UIPanelData() = default;
 };
 
 class UIPanel : public engine::Behaviour {
- public:
-  void Init(const std::shared_ptr<UIPanelData>& data) { OnInit(data); }
-  void Open(const std::shared_ptr<UIPanelData>& data) { OnOpen(data); }
-  void Show();
-  void Hide();
-  void Close();
+public:
+    void Init(const std::shared_ptr<UIPanelData>& data) { OnInit(data); }
+    void Open(const std::shared_ptr<UIPanelData>& data) { OnOpen(data); }
+    void Show();
+    void Hide();
+    void Close();
 
-  // The kit's generic data of the panel.
-  std::shared_ptr<UIPanelData> mData;
+    // The kit's generic data of the panel.
+    std::shared_ptr<UIPanelData> mData;
 
-  virtual void BindControls(engine::GameObject& root) = 0;
-  virtual void ClearUIComponents() { mData.reset(); }
+    virtual void BindControls(engine::GameObject& root) = 0;
+    virtual void ClearUIComponents() { mData.reset(); }
 
- protected:
-  virtual void OnShow() {}
-  virtual void OnHide() {}
-  virtual void OnInit(const std::shared_ptr<UIPanelData>& data) { mData = data; }
-  virtual void OnOpen(const std::shared_ptr<UIPanelData>&) {}
-  virtual void OnClose() {}
+protected:
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+    virtual void OnInit(const std::shared_ptr<UIPanelData>& data) { mData = data; }
+    virtual void OnOpen(const std::shared_ptr<UIPanelData>&) {}
+    virtual void OnClose() {}
 };
 
 template <class Self, class Data>
 class View : public UIPanel {
- public:
-  // The view's own data object; an empty one when it has none.
-  Data& data() {
-    if (!own_data_) {
-      own_data_ = std::make_shared<Data>();
-      mData = own_data_;
+public:
+    // The view's own data object; an empty one when it has none.
+    Data& data() {
+        if (!own_data_) {
+            own_data_ = std::make_shared<Data>();
+            mData = own_data_;
+        }
+        return *own_data_;
     }
-    return *own_data_;
-  }
-  bool HasData() const { return static_cast<bool>(own_data_); }
+    bool HasData() const { return static_cast<bool>(own_data_); }
 
-  void BindControls(engine::GameObject& root) override {
-    Binder binder{root, Self::Name};
-    static_cast<Self*>(this)->controls(binder);
-  }
-  void ClearUIComponents() override {
-    Clearer clearer;
-    static_cast<Self*>(this)->controls(clearer);
-    own_data_.reset();
-    mData.reset();
-  }
-
- protected:
-  void OnInit(const std::shared_ptr<UIPanelData>& given) override {
-    own_data_ = std::dynamic_pointer_cast<Data>(given);
-    if (!own_data_) own_data_ = std::make_shared<Data>();
-    mData = own_data_;
-  }
-
- private:
-  struct Binder {
-    engine::GameObject& root;
-    const char* panel;
-    template <class T>
-    void control(std::string_view path, engine::Ref<T>& field) {
-      engine::GameObject* object = root.FindChild(path);
-      T* component = object ? object->GetComponent<T>() : nullptr;
-      if (!component)
-        throw std::runtime_error(std::string("panel ") + panel + " has no control at \"" + std::string(path) + "\"");
-      field = engine::Ref<T>(component);
+    void BindControls(engine::GameObject& root) override {
+        Binder binder{root, Self::Name};
+        static_cast<Self*>(this)->controls(binder);
     }
-  };
-  struct Clearer {
-    template <class T>
-    void control(std::string_view, engine::Ref<T>& field) {
-      field.reset();
+    void ClearUIComponents() override {
+        Clearer clearer;
+        static_cast<Self*>(this)->controls(clearer);
+        own_data_.reset();
+        mData.reset();
     }
-  };
 
-  std::shared_ptr<Data> own_data_;
+protected:
+    void OnInit(const std::shared_ptr<UIPanelData>& given) override {
+        own_data_ = std::dynamic_pointer_cast<Data>(given);
+        if (!own_data_) own_data_ = std::make_shared<Data>();
+        mData = own_data_;
+    }
+
+private:
+    struct Binder {
+        engine::GameObject& root;
+        const char* panel;
+        template <class T>
+        void control(std::string_view path, engine::Ref<T>& field) {
+            engine::GameObject* object = root.FindChild(path);
+            T* component = object ? object->GetComponent<T>() : nullptr;
+            if (!component)
+                throw std::runtime_error(std::string("panel ") + panel + " has no control at \"" + std::string(path) +
+                                         "\"");
+            field = engine::Ref<T>(component);
+        }
+    };
+    struct Clearer {
+        template <class T>
+        void control(std::string_view, engine::Ref<T>& field) {
+            field.reset();
+        }
+    };
+
+    std::shared_ptr<Data> own_data_;
 };
 
 }  // namespace platform::panels

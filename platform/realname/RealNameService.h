@@ -22,22 +22,22 @@ inline constexpr int kPassed = 500;
 using ResultHandler = std::function<void(int code, const std::string& message)>;
 
 class RealNameService {
- public:
-  static void Init(std::string game_id, bool switch_account, ResultHandler handler);
-  static bool IsInitialised();
-  static const std::string& GameId();
-  static bool SwitchAccount();
+public:
+    static void Init(std::string game_id, bool switch_account, ResultHandler handler);
+    static bool IsInitialised();
+    static const std::string& GameId();
+    static bool SwitchAccount();
 
-  static void StartCheck(const std::string& user_name, bool is_store_user);
-  static void EnterGame();
-  static bool GameEntered();
-  // The user name and store-user flag of the last check started.
-  static const std::string& LastCheckedUser();
-  static bool LastCheckWasStoreUser();
+    static void StartCheck(const std::string& user_name, bool is_store_user);
+    static void EnterGame();
+    static bool GameEntered();
+    // The user name and store-user flag of the last check started.
+    static const std::string& LastCheckedUser();
+    static bool LastCheckWasStoreUser();
 
-  static void SetPolicyForTests(std::optional<int> code);
-  // Tests only: back to the state before Init.
-  static void ResetForTests();
+    static void SetPolicyForTests(std::optional<int> code);
+    // Tests only: back to the state before Init.
+    static void ResetForTests();
 };
 
 }  // namespace platform::realname

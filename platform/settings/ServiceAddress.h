@@ -8,12 +8,12 @@
 namespace platform::settings {
 
 struct ServiceAddress {
-  bool secure = true;      // https
-  std::string host;        // without brackets ("::1")
-  int port = 443;
-  std::string base_path;   // "" or "/parse" (no trailing slash)
-  // "https://host:port", the form the HTTP client takes ("[::1]" for IPv6).
-  std::string Origin() const;
+    bool secure = true;  // https
+    std::string host;    // without brackets ("::1")
+    int port = 443;
+    std::string base_path;  // "" or "/parse" (no trailing slash)
+    // "https://host:port", the form the HTTP client takes ("[::1]" for IPv6).
+    std::string Origin() const;
 };
 
 bool IsLoopbackHost(const std::string& host);

@@ -51,89 +51,89 @@
 namespace platform::settings {
 
 class SettingsError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 enum class CloudKind { Embedded, Hosted };
 
 // Seed of the cloud version record, written when the store holds none.
 struct VersionSeed {
-  int newest = 35;
-  int lowest = 35;
-  int forced = 35;
-  int ranking_size = 10;
-  bool operator==(const VersionSeed&) const = default;
+    int newest = 35;
+    int lowest = 35;
+    int forced = 35;
+    int ranking_size = 10;
+    bool operator==(const VersionSeed&) const = default;
 };
 
 class Settings {
- public:
-  Settings();  // the defaults
+public:
+    Settings();  // the defaults
 
-  const std::string& StoreClientId() const { return client_id_; }
-  // Secret: hand it only to the store layer; never log or display it.
-  const std::string& StoreClientToken() const { return client_token_; }
-  const std::string& StoreServerAddress() const { return server_address_; }
-  const std::string& StoreRegion() const { return region_; }
-  const std::string& V2AccountId() const { return v2_account_id_; }
-  const std::string& NetTimeAddress() const { return net_time_address_; }
-  CloudKind CloudStoreKind() const { return cloud_kind_ == "hosted" ? CloudKind::Hosted : CloudKind::Embedded; }
-  const std::string& CloudDatabase() const { return cloud_database_; }
-  const std::string& CloudAddress() const { return cloud_address_; }
-  const std::string& CloudAppId() const { return cloud_app_id_; }
-  int CloudTimeoutSeconds() const { return cloud_timeout_seconds_; }
-  // The database file: cloud.database, taken inside `data_folder` when relative.
-  std::filesystem::path CloudDatabasePath(const std::filesystem::path& data_folder) const;
-  const VersionSeed& VersionRecordSeed() const { return version_seed_; }
-  int RealNameResultCode() const { return realname_code_; }
-  const std::optional<std::string>& RemakeAcceptedChecksum() const { return accepted_checksum_; }
-  // Stands in for a V2 save's checksum: never log or display it.
-  const std::optional<std::string>& V2AcceptedChecksum() const { return v2_accepted_checksum_; }
-  const std::string& RemakeGameName() const { return game_name_; }
-  const std::string& RemakeCommunityGroup() const { return community_group_; }
-  // The classic expeditions' roll when it is from 0 to 9999; any other value means a random roll.
-  int ClassicExploreRoll() const { return explore_roll_; }
+    const std::string& StoreClientId() const { return client_id_; }
+    // Secret: hand it only to the store layer; never log or display it.
+    const std::string& StoreClientToken() const { return client_token_; }
+    const std::string& StoreServerAddress() const { return server_address_; }
+    const std::string& StoreRegion() const { return region_; }
+    const std::string& V2AccountId() const { return v2_account_id_; }
+    const std::string& NetTimeAddress() const { return net_time_address_; }
+    CloudKind CloudStoreKind() const { return cloud_kind_ == "hosted" ? CloudKind::Hosted : CloudKind::Embedded; }
+    const std::string& CloudDatabase() const { return cloud_database_; }
+    const std::string& CloudAddress() const { return cloud_address_; }
+    const std::string& CloudAppId() const { return cloud_app_id_; }
+    int CloudTimeoutSeconds() const { return cloud_timeout_seconds_; }
+    // The database file: cloud.database, taken inside `data_folder` when relative.
+    std::filesystem::path CloudDatabasePath(const std::filesystem::path& data_folder) const;
+    const VersionSeed& VersionRecordSeed() const { return version_seed_; }
+    int RealNameResultCode() const { return realname_code_; }
+    const std::optional<std::string>& RemakeAcceptedChecksum() const { return accepted_checksum_; }
+    // Stands in for a V2 save's checksum: never log or display it.
+    const std::optional<std::string>& V2AcceptedChecksum() const { return v2_accepted_checksum_; }
+    const std::string& RemakeGameName() const { return game_name_; }
+    const std::string& RemakeCommunityGroup() const { return community_group_; }
+    // The classic expeditions' roll when it is from 0 to 9999; any other value means a random roll.
+    int ClassicExploreRoll() const { return explore_roll_; }
 
-  // Sets one value from its text form (`--set key=value`). Throws SettingsError for an unknown
-  // key or a value of the wrong form; the message never repeats the value.
-  void Set(std::string_view key, std::string_view value);
+    // Sets one value from its text form (`--set key=value`). Throws SettingsError for an unknown
+    // key or a value of the wrong form; the message never repeats the value.
+    void Set(std::string_view key, std::string_view value);
 
-  // Rules across keys (a hosted store needs its address). Throws SettingsError.
-  void CheckTogether() const;
+    // Rules across keys (a hosted store needs its address). Throws SettingsError.
+    void CheckTogether() const;
 
-  // Every key with its value, the client token replaced by "(hidden)".
-  std::string DescribeForLog() const;
+    // Every key with its value, the client token replaced by "(hidden)".
+    std::string DescribeForLog() const;
 
-  // The file form (token included: only for writing the owner-only file).
-  nlohmann::json ToJson() const;
-  // Reads the file form; missing keys keep their defaults. Throws SettingsError on a wrong type.
-  static Settings FromJson(const nlohmann::json& json);
+    // The file form (token included: only for writing the owner-only file).
+    nlohmann::json ToJson() const;
+    // Reads the file form; missing keys keep their defaults. Throws SettingsError on a wrong type.
+    static Settings FromJson(const nlohmann::json& json);
 
-  // Every dotted key, in file order.
-  static std::vector<std::string> Keys();
+    // Every dotted key, in file order.
+    static std::vector<std::string> Keys();
 
- private:
-  struct Field;
-  static const std::vector<Field>& Fields();
+private:
+    struct Field;
+    static const std::vector<Field>& Fields();
 
-  std::string client_id_;
-  std::string client_token_;
-  std::string server_address_;
-  std::string region_;
-  std::string v2_account_id_;
-  std::string net_time_address_;
-  std::string cloud_kind_;
-  std::string cloud_database_;
-  std::string cloud_address_;
-  std::string cloud_app_id_;
-  int cloud_timeout_seconds_;
-  VersionSeed version_seed_;
-  int realname_code_;
-  std::optional<std::string> accepted_checksum_;
-  std::optional<std::string> v2_accepted_checksum_;
-  std::string game_name_;
-  std::string community_group_;
-  int explore_roll_;
+    std::string client_id_;
+    std::string client_token_;
+    std::string server_address_;
+    std::string region_;
+    std::string v2_account_id_;
+    std::string net_time_address_;
+    std::string cloud_kind_;
+    std::string cloud_database_;
+    std::string cloud_address_;
+    std::string cloud_app_id_;
+    int cloud_timeout_seconds_;
+    VersionSeed version_seed_;
+    int realname_code_;
+    std::optional<std::string> accepted_checksum_;
+    std::optional<std::string> v2_accepted_checksum_;
+    std::string game_name_;
+    std::string community_group_;
+    int explore_roll_;
 };
 
 // File name inside the data folder.
@@ -148,9 +148,9 @@ Settings LoadOrCreate(const std::filesystem::path& file);
 //   --set KEY=VALUE      override one value for this run only, repeatable (also --set=KEY=VALUE)
 // Every other argument is left in `rest`, in order, for the program's own options.
 struct CommandLine {
-  std::optional<std::filesystem::path> settings_file;
-  std::vector<std::pair<std::string, std::string>> overrides;
-  std::vector<std::string> rest;
+    std::optional<std::filesystem::path> settings_file;
+    std::vector<std::pair<std::string, std::string>> overrides;
+    std::vector<std::string> rest;
 };
 // Throws SettingsError for an option without its value or a --set without "=".
 CommandLine ParseCommandLine(int argc, const char* const* argv);

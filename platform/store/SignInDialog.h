@@ -39,48 +39,48 @@ class Text;
 namespace platform::store {
 
 class SignInDialog : public engine::Behaviour {
- public:
-  static constexpr const char* kRootName = "StoreSignIn";
-  static constexpr std::size_t kMaxNicknameLength = 16;
-  static constexpr const char* kEmptyHint = "昵称不能为空";
-  static constexpr const char* kTooLongHint = "昵称最多16个字，请改短一些";
-  static constexpr const char* kEmptyPasswordHint = "密码不能为空";
-  static constexpr const char* kCheckingHint = "正在登录…";
-  using Confirmed = std::function<void(const std::string& nickname)>;
-  using PasswordConfirmed = std::function<void(const std::string& nickname, const std::string& password)>;
-  using Cancelled = std::function<void()>;
+public:
+    static constexpr const char* kRootName = "StoreSignIn";
+    static constexpr std::size_t kMaxNicknameLength = 16;
+    static constexpr const char* kEmptyHint = "昵称不能为空";
+    static constexpr const char* kTooLongHint = "昵称最多16个字，请改短一些";
+    static constexpr const char* kEmptyPasswordHint = "密码不能为空";
+    static constexpr const char* kCheckingHint = "正在登录…";
+    using Confirmed = std::function<void(const std::string& nickname)>;
+    using PasswordConfirmed = std::function<void(const std::string& nickname, const std::string& password)>;
+    using Cancelled = std::function<void()>;
 
-  static SignInDialog* Show(Confirmed on_confirm, Cancelled on_cancel);
-  static SignInDialog* ShowWithPassword(PasswordConfirmed on_confirm, Cancelled on_cancel);
+    static SignInDialog* Show(Confirmed on_confirm, Cancelled on_cancel);
+    static SignInDialog* ShowWithPassword(PasswordConfirmed on_confirm, Cancelled on_cancel);
 
-  // With a password: the caller's answer to a confirm.
-  void Accept();
-  void Refuse(const std::string& why);
+    // With a password: the caller's answer to a confirm.
+    void Accept();
+    void Refuse(const std::string& why);
 
-  void OnDestroy() override;
+    void OnDestroy() override;
 
-  // What a press of the buttons does (the page presses them through the controls).
-  void Confirm();
-  void Cancel();
+    // What a press of the buttons does (the page presses them through the controls).
+    void Confirm();
+    void Cancel();
 
- private:
-  static SignInDialog* Make(Cancelled on_cancel);
-  void Build(bool with_password);
-  void Finish();
-  void SetWaiting(bool waiting);
-  enum class Problem { None, Empty, TooLong, NoPassword };
-  static Problem ProblemOf(const std::string& nickname);
-  void ShowHint(Problem problem);
+private:
+    static SignInDialog* Make(Cancelled on_cancel);
+    void Build(bool with_password);
+    void Finish();
+    void SetWaiting(bool waiting);
+    enum class Problem { None, Empty, TooLong, NoPassword };
+    static Problem ProblemOf(const std::string& nickname);
+    void ShowHint(Problem problem);
 
-  Confirmed on_confirm_;
-  PasswordConfirmed on_password_confirm_;
-  Cancelled on_cancel_;
-  bool answered_ = false;
-  bool waiting_ = false;
-  engine::ui::InputField* nickname_ = nullptr;
-  engine::ui::InputField* password_ = nullptr;
-  engine::ui::Text* hint_ = nullptr;
-  engine::ui::Button* confirm_ = nullptr;
+    Confirmed on_confirm_;
+    PasswordConfirmed on_password_confirm_;
+    Cancelled on_cancel_;
+    bool answered_ = false;
+    bool waiting_ = false;
+    engine::ui::InputField* nickname_ = nullptr;
+    engine::ui::InputField* password_ = nullptr;
+    engine::ui::Text* hint_ = nullptr;
+    engine::ui::Button* confirm_ = nullptr;
 };
 
 }  // namespace platform::store

@@ -11,13 +11,13 @@
 namespace platform::store {
 
 struct AccountIdentity {
-  std::string 用户ID;  // object id
-  std::string 用户名;  // nickname
+    std::string 用户ID;  // object id
+    std::string 用户名;  // nickname
 };
 
 inline AccountIdentity& SignedInAccount() {
-  static AccountIdentity account;
-  return account;
+    static AccountIdentity account;
+    return account;
 }
 
 }  // namespace platform::store

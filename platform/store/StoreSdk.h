@@ -53,56 +53,56 @@ inline constexpr const char* kWrongPasswordHint = "密码错误，请重新输�
 inline constexpr const char* kStoreUnreachableHint = "暂时无法连接账号服务器，请稍后再试";
 
 class StoreError : public std::runtime_error {
- public:
-  StoreError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
-  int code() const { return code_; }
+public:
+    StoreError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int code() const { return code_; }
 
- private:
-  int code_;
+private:
+    int code_;
 };
 
 struct ClientSettings {
-  std::string client_id;
-  std::string client_token;  // secret
-  std::string server_address;
-  std::string region;
-  // Where the signed-in account is remembered; empty: <data folder>/store/session.json.
-  std::filesystem::path session_file;
+    std::string client_id;
+    std::string client_token;  // secret
+    std::string server_address;
+    std::string region;
+    // Where the signed-in account is remembered; empty: <data folder>/store/session.json.
+    std::filesystem::path session_file;
 };
 
 // A store account (the cloud object of the user class).
 class StoreAccount {
- public:
-  explicit StoreAccount(cloud::CloudObject object) : object_(std::move(object)) {}
-  // Empty when the account has none.
-  const std::string& ObjectId() const { return object_.ObjectId(); }
-  std::string Nickname() const { return object_.Get<std::string>("nickname"); }
-  // A key of the account object as text ("nickname").
-  std::string Get(const std::string& key) const { return object_.Get<std::string>(key); }
-  // {"nickname":..,"objectId":..}
-  std::string ToText() const;
-  const cloud::CloudObject& Object() const { return object_; }
+public:
+    explicit StoreAccount(cloud::CloudObject object) : object_(std::move(object)) {}
+    // Empty when the account has none.
+    const std::string& ObjectId() const { return object_.ObjectId(); }
+    std::string Nickname() const { return object_.Get<std::string>("nickname"); }
+    // A key of the account object as text ("nickname").
+    std::string Get(const std::string& key) const { return object_.Get<std::string>(key); }
+    // {"nickname":..,"objectId":..}
+    std::string ToText() const;
+    const cloud::CloudObject& Object() const { return object_; }
 
- private:
-  cloud::CloudObject object_;
+private:
+    cloud::CloudObject object_;
 };
 
 class StoreSdk {
- public:
-  static void Init(ClientSettings settings);
-  static bool IsInitialised();
-  static const std::string& ClientId();
-  static const std::string& Region();
+public:
+    static void Init(ClientSettings settings);
+    static bool IsInitialised();
+    static const std::string& ClientId();
+    static const std::string& Region();
 
-  static engine::Task<std::optional<StoreAccount>> GetCurrentUser();
-  static engine::Task<StoreAccount> Login();
-  static engine::Task<std::string> FetchProfile();
-  static engine::Task<void> Logout();
-  // Why the signed-in account will not be remembered for the next run; empty when it will be.
-  static const std::string& SessionProblem();
+    static engine::Task<std::optional<StoreAccount>> GetCurrentUser();
+    static engine::Task<StoreAccount> Login();
+    static engine::Task<std::string> FetchProfile();
+    static engine::Task<void> Logout();
+    // Why the signed-in account will not be remembered for the next run; empty when it will be.
+    static const std::string& SessionProblem();
 
-  // Tests only: back to the state before Init (closes an open dialog).
-  static void ResetForTests();
+    // Tests only: back to the state before Init (closes an open dialog).
+    static void ResetForTests();
 };
 
 }  // namespace platform::store

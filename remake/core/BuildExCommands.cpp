@@ -36,9 +36,8 @@ void BuildExCommand2::OnExecute() {
             save.RestArea -= b.Max * kLandFactor;  // charged on the cap after the expansion
             economy::ShowMessageBox(*this, b.Name + "已扩建");
         } else {
-            economy::ShowMessageBox(*this, b.Name + "扩建需求：" +
-                                               std::to_string(platform::format::TruncateToInt32(cost)) +
-                                               b.ResName);
+            economy::ShowMessageBox(
+                *this, b.Name + "扩建需求：" + std::to_string(platform::format::TruncateToInt32(cost)) + b.ResName);
         }
         return;
     }
@@ -57,11 +56,11 @@ struct HousePrice {
 
 bool PriceOfHouse(int k, HousePrice& out) {
     switch (k) {
-    case 0: out = {1, 2, 10, "清水、食物"}; return true;
-    case 6: out = {3, 5, 100, "木头、文化"}; return true;
-    case 12: out = {4, 11, 200, "石头、知识"}; return true;
-    case 18: out = {16, 17, 500, "建材、科学"}; return true;
-    default: return false;
+        case 0: out = {1, 2, 10, "清水、食物"}; return true;
+        case 6: out = {3, 5, 100, "木头、文化"}; return true;
+        case 12: out = {4, 11, 200, "石头、知识"}; return true;
+        case 18: out = {16, 17, 500, "建材、科学"}; return true;
+        default: return false;
     }
 }
 

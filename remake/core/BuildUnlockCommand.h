@@ -17,7 +17,7 @@ public:
     int TrueID;
 
     struct Cost {
-        int stock;      // index of the building whose Amount pays
+        int stock;  // index of the building whose Amount pays
         double amount;
     };
     struct Price {

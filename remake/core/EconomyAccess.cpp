@@ -23,7 +23,9 @@ std::vector<BuildItem>& Builds(const platform::arch::ArchitectureUser& user) {
     return *list;
 }
 
-int SelectedTier(const platform::arch::ArchitectureUser& user) { return user.GetModel<IGameModel>().LeftTogNum.Value(); }
+int SelectedTier(const platform::arch::ArchitectureUser& user) {
+    return user.GetModel<IGameModel>().LeftTogNum.Value();
+}
 
 bool ClockAllowed() { return GameController::CRCCheck && GameController::SaveCheck; }
 bool SavingAllowed() { return GameController::SaveCheck; }
@@ -43,9 +45,7 @@ bool AnyStockNegative() {
 int WorkerStep() { return GameModel::AddNum; }
 void RaiseBuildPanelClickTime() { GameModel::mClickTime += 1; }
 
-void ShowDeviceWorkerButtons(int device) {
-    SendScreenEvent(DeviceBuiltEvent{device});
-}
+void ShowDeviceWorkerButtons(int device) { SendScreenEvent(DeviceBuiltEvent{device}); }
 
 bool DemotionAllowed() { return GameModel::ToggleT00; }
 bool ToolsAndClothesOn() { return GameModel::ToggleT0; }
@@ -80,9 +80,7 @@ void SwitchAutoExpansionOff(int building) {
     SendScreenEvent(AutoExpansionOffEvent{building});
 }
 
-void RefreshAutoExpansionToggles() {
-    SendScreenEvent(AutoExpansionChangedEvent{});
-}
+void RefreshAutoExpansionToggles() { SendScreenEvent(AutoExpansionChangedEvent{}); }
 
 }  // namespace economy
 }  // namespace Tindrel1EX

@@ -19,7 +19,8 @@ namespace Tindrel1EX {
 namespace {
 
 int ClampToInt(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Territory grows on both totals at once.
@@ -77,8 +78,8 @@ void GameController::CheckOfflineTime() {
     }
     if (gap < kOfflineMinimumGap) return;
 
-    const int credit = std::min(platform::format::TruncateToInt32(save.OfflineX * static_cast<double>(gap)),
-                                kOfflineCreditCap);
+    const int credit =
+        std::min(platform::format::TruncateToInt32(save.OfflineX * static_cast<double>(gap)), kOfflineCreditCap);
     auto& offline = GetSystem<ITimeSystem>().TotalOfflineTime;
     offline.SetValue(SaturatingAdd(offline.Value(), credit));
     const std::int64_t land = static_cast<std::int64_t>(credit / 100) * 10;
@@ -98,14 +99,15 @@ void GameController::EverydayGift() {
         auto& totalDay = GetModel<IGameModel>().TotalDay;
         totalDay.SetValue(totalDay.Value() + 1);
         const int t = totalDay.Value();
-        const std::int64_t land = (3 * static_cast<std::int64_t>(day) + 7 * static_cast<std::int64_t>(t) + 10) / 20 * 1000;
+        const std::int64_t land =
+            (3 * static_cast<std::int64_t>(day) + 7 * static_cast<std::int64_t>(t) + 10) / 20 * 1000;
         AddLand(save, land);
         const int points = GiftPoints(t);
         save.AchievePoints = ClampToInt(static_cast<std::int64_t>(save.AchievePoints) + points);
         save.AchievePointsMax = ClampToInt(static_cast<std::int64_t>(save.AchievePointsMax) + points);
-        SendCommand(MessageTextCommand(platform::format::Format("第" + std::to_string(t) + "天福利：领土+{0}，成就点+{1}",
-                                                                NumToString::PrintNumber(static_cast<double>(land)),
-                                                                points)));
+        SendCommand(
+            MessageTextCommand(platform::format::Format("第" + std::to_string(t) + "天福利：领土+{0}，成就点+{1}",
+                                                        NumToString::PrintNumber(static_cast<double>(land)), points)));
     }
     AddLand(save, 100);
 }

@@ -75,7 +75,6 @@ public:
 
 private:
     static engine::Task<void> QuitWithoutSaving();
-
 };
 
 }  // namespace Tindrel1EX

@@ -28,7 +28,9 @@ foundation::SaveFile File() { return {MySave::SavePathDirectory(), MySave::SaveP
 std::string MySave::SavePathDirectory() { return engine::Application::persistentDataPath() + "/第一章重制/"; }
 std::string MySave::SavePath() { return engine::Application::persistentDataPath() + "/第一章重制/Save1Ex.txt"; }
 
-std::string MySave::Serialize(const MySave& save) { return platform::json::write(save, platform::json::Layout::Indented); }
+std::string MySave::Serialize(const MySave& save) {
+    return platform::json::write(save, platform::json::Layout::Indented);
+}
 
 std::string MySave::ComputeCrc(const MySave& save) {
     return foundation::SaveChecksumOf(Serialize(save), foundation::SaveLayout::Indented);

@@ -36,17 +36,17 @@ namespace Tindrel1EX {
 // One building and its resource; index in MySave::Builds = tier x 6 + slot.
 class BuildItem {
 public:
-    int Rank = 0;          // tier 0 to 3
-    int Level = 0;         // 0 = not unlocked
-    int Type = 0;          // 0 population building, 1 producer
-    int ID = 0;            // own index 0 to 23
+    int Rank = 0;   // tier 0 to 3
+    int Level = 0;  // 0 = not unlocked
+    int Type = 0;   // 0 population building, 1 producer
+    int ID = 0;     // own index 0 to 23
     std::string Name;
     std::string ResName;
-    int Worker = 0;        // idle people (population building) or people at work (producer)
+    int Worker = 0;  // idle people (population building) or people at work (producer)
     double WorkAmount = 0;
-    double Amount = 0;     // head count or stock
-    double Max = 0;        // room or cap
-    double ResGet = 0;     // per game hour, recomputed every tick
+    double Amount = 0;  // head count or stock
+    double Max = 0;     // room or cap
+    double ResGet = 0;  // per game hour, recomputed every tick
     double ResLose = 0;
     double ResResult = 0;
     bool AutoLevel = false;
@@ -55,10 +55,10 @@ public:
               double workamount, double amount, double max, double resget, double reslose, double resresult,
               bool autoLevel);
 
-    static constexpr platform::json::Ctor<int, int, int, int, std::string, std::string, int, double, double,
-                                          double, double, double, double, bool>
-        json_ctor{{"rank", "level", "type", "id", "name", "resname", "worker", "workamount", "amount", "max",
-                   "resget", "reslose", "resresult", "autoLevel"}};
+    static constexpr platform::json::Ctor<int, int, int, int, std::string, std::string, int, double, double, double,
+                                          double, double, double, bool>
+        json_ctor{{"rank", "level", "type", "id", "name", "resname", "worker", "workamount", "amount", "max", "resget",
+                   "reslose", "resresult", "autoLevel"}};
 
     template <class V>
     void visit(V& v) {
@@ -82,10 +82,10 @@ public:
 // One device kind; index in MySave::Machines = ID.
 class MachineItem {
 public:
-    int Rank = 0;       // tier whose idle people staff it (3 for all four)
-    int Level = 0;      // devices built
-    int ID = 0;         // row 0 to 3
-    int ResID = 0;      // building whose resource it makes (device 0 makes territory)
+    int Rank = 0;   // tier whose idle people staff it (3 for all four)
+    int Level = 0;  // devices built
+    int ID = 0;     // row 0 to 3
+    int ResID = 0;  // building whose resource it makes (device 0 makes territory)
     std::string Name;
     std::string ResName;
     int Worker = 0;     // operators
@@ -139,7 +139,7 @@ public:
     int CurrentTimeStamp = 0;  // start of the run, then the last tick
     int LastMonth = 0;
     int LastWeek = 0;
-    int LastDay = 0;           // day number of the last daily gift
+    int LastDay = 0;  // day number of the last daily gift
     int TotalDay = 0;
 
     TimeData(int firstTimeStamp, int lastTimeStamp, int currentTimeStamp, int lastMonth, int lastWeek, int lastDay,
@@ -184,24 +184,46 @@ public:
 
 // Constructors store their values unchanged (VillagerCome's in its own parameter order).
 inline BuildItem::BuildItem(int rank, int level, int type, int id, std::string name, std::string resname, int worker,
-                     double workamount, double amount, double max, double resget, double reslose, double resresult,
-                     bool autoLevel)
-    : Rank(rank), Level(level), Type(type), ID(id), Name(std::move(name)), ResName(std::move(resname)),
-      Worker(worker), WorkAmount(workamount), Amount(amount), Max(max), ResGet(resget), ResLose(reslose),
-      ResResult(resresult), AutoLevel(autoLevel) {}
+                            double workamount, double amount, double max, double resget, double reslose,
+                            double resresult, bool autoLevel)
+    : Rank(rank),
+      Level(level),
+      Type(type),
+      ID(id),
+      Name(std::move(name)),
+      ResName(std::move(resname)),
+      Worker(worker),
+      WorkAmount(workamount),
+      Amount(amount),
+      Max(max),
+      ResGet(resget),
+      ResLose(reslose),
+      ResResult(resresult),
+      AutoLevel(autoLevel) {}
 
-inline MachineItem::MachineItem(int rank, int level, int id, int resid, std::string name, std::string resname, int worker,
-                         int workermax)
-    : Rank(rank), Level(level), ID(id), ResID(resid), Name(std::move(name)), ResName(std::move(resname)),
-      Worker(worker), WorkerMax(workermax) {}
+inline MachineItem::MachineItem(int rank, int level, int id, int resid, std::string name, std::string resname,
+                                int worker, int workermax)
+    : Rank(rank),
+      Level(level),
+      ID(id),
+      ResID(resid),
+      Name(std::move(name)),
+      ResName(std::move(resname)),
+      Worker(worker),
+      WorkerMax(workermax) {}
 
 inline AchieveData::AchieveData(int id, std::string name, int level, double number)
     : ID(id), Name(std::move(name)), Level(level), Number(number) {}
 
 inline TimeData::TimeData(int firstTimeStamp, int lastTimeStamp, int currentTimeStamp, int lastMonth, int lastWeek,
-                   int lastDay, int totalDay)
-    : FirstTimeStamp(firstTimeStamp), LastTimeStamp(lastTimeStamp), CurrentTimeStamp(currentTimeStamp),
-      LastMonth(lastMonth), LastWeek(lastWeek), LastDay(lastDay), TotalDay(totalDay) {}
+                          int lastDay, int totalDay)
+    : FirstTimeStamp(firstTimeStamp),
+      LastTimeStamp(lastTimeStamp),
+      CurrentTimeStamp(currentTimeStamp),
+      LastMonth(lastMonth),
+      LastWeek(lastWeek),
+      LastDay(lastDay),
+      TotalDay(totalDay) {}
 
 inline VillagerCome::VillagerCome(int numLev, int currentCount, int baseCount, int maxCount)
     : NumLev(numLev), BaseCount(baseCount), CurrentCount(currentCount), MaxCount(maxCount) {}
@@ -339,7 +361,7 @@ public:
 
 private:
     static bool PassesCheck(const MySave& save, const std::string& computed);
-    static inline bool writeFailed_ = false;      // the last write failed
+    static inline bool writeFailed_ = false;       // the last write failed
     static inline bool writeFailureTold_ = false;  // and the player has been told
     static inline foundation::AcceptedChecksum acceptedCheckText_;
 };

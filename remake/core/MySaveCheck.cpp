@@ -51,8 +51,10 @@ std::string Ranges(const MySave& save) {
         const char* name;
         double value;
     } factors[] = {
-        {"OnlineX", save.OnlineX},       {"OfflineX", save.OfflineX},
-        {"ResX", save.ResX},             {"BuildExCost", save.BuildExCost},
+        {"OnlineX", save.OnlineX},
+        {"OfflineX", save.OfflineX},
+        {"ResX", save.ResX},
+        {"BuildExCost", save.BuildExCost},
         {"VillagerComeReduce", save.VillagerComeReduce},
     };
     for (const auto& f : factors)
@@ -89,7 +91,8 @@ std::string IndexProblem(const MySave& save) {
         if (!Within(m.ResID, MySave::kBuildCount)) return "设备" + std::to_string(n) + "的ResID超出范围";
     }
     for (std::size_t n = 0; n < save.Achievements.size(); ++n)
-        if (!Within(save.Achievements[n].ID, MySave::kAchievementCount)) return "成就" + std::to_string(n) + "的ID超出范围";
+        if (!Within(save.Achievements[n].ID, MySave::kAchievementCount))
+            return "成就" + std::to_string(n) + "的ID超出范围";
     for (std::size_t n = 0; n < save.UpgradeItems.size(); ++n)
         if (!Within(save.UpgradeItems[n].ID, MySave::kUpgradeCount)) return "升级" + std::to_string(n) + "的ID超出范围";
     return {};

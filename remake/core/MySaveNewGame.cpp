@@ -40,10 +40,10 @@ constexpr InitialMachine kMachines[MySave::kMachineCount] = {
     {15, "燃油发电机组", "电力"},
 };
 
-constexpr const char* kAchievementNames[MySave::kAchievementCount] = {
-    "在线时间", "离线时间", "在线天数", "领土面积", "建筑数量", "建筑等级", "人口数量", "设备数量"};
-constexpr const char* kUpgradeNames[MySave::kUpgradeCount] = {
-    "加速倍数加成", "扩建消耗比例", "离线时间加成", "工具衣物加成", "流民时间缩减", "资源消耗减少"};
+constexpr const char* kAchievementNames[MySave::kAchievementCount] = {"在线时间", "离线时间", "在线天数", "领土面积",
+                                                                      "建筑数量", "建筑等级", "人口数量", "设备数量"};
+constexpr const char* kUpgradeNames[MySave::kUpgradeCount] = {"加速倍数加成", "扩建消耗比例", "离线时间加成",
+                                                              "工具衣物加成", "流民时间缩减", "资源消耗减少"};
 
 void Grant(MySave& save, int points, int area, int offlineSeconds) {
     save.AchievePoints = SaturatingAdd(save.AchievePoints, points);

@@ -120,8 +120,8 @@ void TimeSystem::WallClockCheck() {
         }
         if (gap >= 60) {
             const int credit = platform::format::TruncateToInt32(save.OfflineX * gap);
-            economy::WriteLogLine(*this, "您刚刚离开了" + std::to_string(gap) + "秒，离线时间增加" +
-                                             std::to_string(credit) + "秒。");
+            economy::WriteLogLine(
+                *this, "您刚刚离开了" + std::to_string(gap) + "秒，离线时间增加" + std::to_string(credit) + "秒。");
             TotalOfflineTime.SetValue(SaturatingAdd(TotalOfflineTime.Value(), credit));
         }
     } else if (gap < 0) {
@@ -148,7 +148,9 @@ void TimeSystem::RunTime(int seconds) {
 
     MySave& save = economy::Save();
     auto& builds = save.Builds;
-    auto head = [&](int n) { return static_cast<std::int64_t>(platform::format::TruncateToInt32(builds.at(n).Amount)); };
+    auto head = [&](int n) {
+        return static_cast<std::int64_t>(platform::format::TruncateToInt32(builds.at(n).Amount));
+    };
     TotalWorkAmount = static_cast<double>(head(0)) + static_cast<double>(2 * head(6)) +
                       static_cast<double>(4 * head(12)) + static_cast<double>(8 * head(18));
 

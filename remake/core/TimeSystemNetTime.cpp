@@ -77,7 +77,8 @@ engine::Task<void> TimeSystem::RunNetTimeCheck(std::shared_ptr<Anchor> anchor) {
     } finish{anchor};
 
     // Without network the request fails as expected: one warning, and the game is untouched.
-    engine::Task<engine::DateTime> answer = WithTimeout(AskNetwork(), kNetTimeTimeoutSeconds);  // a local: see engine/Task.h
+    engine::Task<engine::DateTime> answer =
+        WithTimeout(AskNetwork(), kNetTimeTimeoutSeconds);  // a local: see engine/Task.h
     std::optional<engine::DateTime> net;
     try {
         net = co_await answer;

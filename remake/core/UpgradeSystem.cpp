@@ -5,8 +5,8 @@
 namespace Tindrel1EX {
 
 namespace {
-const std::vector<double> kDownTo036 = {1.0, 0.95, 0.9, 0.85, 0.8, 0.75, 0.7, 0.65,
-                                        0.6, 0.55, 0.5, 0.47, 0.44, 0.4, 0.38, 0.36};
+const std::vector<double> kDownTo036 = {1.0, 0.95, 0.9, 0.85, 0.8,  0.75, 0.7,  0.65,
+                                        0.6, 0.55, 0.5, 0.47, 0.44, 0.4,  0.38, 0.36};
 const std::vector<int> kCost15 = {2, 3, 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
 }  // namespace
 

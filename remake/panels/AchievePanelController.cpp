@@ -46,7 +46,8 @@ void AchievePanelController::Start() {
         mUpgradeButtons[k]->onClick.AddListener([this, i] { UpgradeCheck(i); });
     }
     MySave& save = *MySave::Instance;
-    save.TimeSpeedMax = static_cast<int>(UpgradeSystem::Upgardes.at(0).at(static_cast<std::size_t>(save.UpgradeItems.at(0).Level)));
+    save.TimeSpeedMax =
+        static_cast<int>(UpgradeSystem::Upgardes.at(0).at(static_cast<std::size_t>(save.UpgradeItems.at(0).Level)));
 }
 
 void AchievePanelController::SwitchPanel() {
@@ -72,10 +73,9 @@ void AchievePanelController::ShowAchieveItems() {
         const auto& thresholds = AchievementSystem::Achieves.at(i);
         const auto L = static_cast<std::size_t>(a.Level);
         mAchieves[i]->gameObject().SetActive(true);
-        mAchieves[i]->SetText(L < thresholds.size()
-                                  ? Format("{0}：Lv{1}\n下一级：{2}", a.Name, a.Level,
-                                           NumToString::PrintNumber(thresholds[L]))
-                                  : Format("{0}：Lv{1}\n最高级", a.Name, a.Level));
+        mAchieves[i]->SetText(L < thresholds.size() ? Format("{0}：Lv{1}\n下一级：{2}", a.Name, a.Level,
+                                                             NumToString::PrintNumber(thresholds[L]))
+                                                    : Format("{0}：Lv{1}\n最高级", a.Name, a.Level));
     }
 }
 
@@ -122,11 +122,11 @@ void AchievePanelController::UpgradeCheck(int k) {
 
 void AchievePanelController::TopText() {
     const MySave& save = *MySave::Instance;
-    UIKit::GetPanel<AchievePanel>()->TopText->SetText(Format(
-        "领土：{0}/{1}          成就点：{2}/{3}      人口：{7}\n在线/离线：{4}/{5}          生产效率：{6:0.##}",
-        NumToString::PrintNumber(save.RestArea), NumToString::PrintNumber(save.TotalArea), save.AchievePoints,
-        save.AchievePointsMax, NumToString::PrintNumber(save.TotalOnlineTime),
-        NumToString::PrintNumber(save.TotalOfflineTime), GameModel::xiaolv, GameController::GetPop()));
+    UIKit::GetPanel<AchievePanel>()->TopText->SetText(
+        Format("领土：{0}/{1}          成就点：{2}/{3}      人口：{7}\n在线/离线：{4}/{5}          生产效率：{6:0.##}",
+               NumToString::PrintNumber(save.RestArea), NumToString::PrintNumber(save.TotalArea), save.AchievePoints,
+               save.AchievePointsMax, NumToString::PrintNumber(save.TotalOnlineTime),
+               NumToString::PrintNumber(save.TotalOfflineTime), GameModel::xiaolv, GameController::GetPop()));
 }
 
 }  // namespace Tindrel1EX

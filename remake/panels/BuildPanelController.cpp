@@ -73,7 +73,9 @@ void BuildPanelController::Start() {
     GetSystem<ITimeSystem>()
         .Hour.RegisterWithInitValue([](int) { mBuildTimer += 1; })
         .UnRegisterWhenGameObjectDestroyed(gameObject());
-    GetModel<IGameModel>().LeftTogNum.Register([](int) { GameModel::mClickTime += 1; }).UnRegisterWhenGameObjectDestroyed(gameObject());
+    GetModel<IGameModel>()
+        .LeftTogNum.Register([](int) { GameModel::mClickTime += 1; })
+        .UnRegisterWhenGameObjectDestroyed(gameObject());
     ButtonsInit();
 }
 
@@ -176,8 +178,8 @@ void BuildPanelController::ChangeAddNum() {
         int to;
         const char* word;
     };
-    static constexpr Step kSteps[] = {{1, 50, 10, "十人"}, {10, 500, 100, "百人"}, {100, 5000, 1000, "千人"},
-                                      {1000, 50000, 10000, "万人"}};
+    static constexpr Step kSteps[] = {
+        {1, 50, 10, "十人"}, {10, 500, 100, "百人"}, {100, 5000, 1000, "千人"}, {1000, 50000, 10000, "万人"}};
     const char* word = "1人";
     int next = 1;
     for (const Step& s : kSteps) {

@@ -71,8 +71,8 @@ bool SlotsResting() {
 }
 
 void HideSlotButtons(const SetPanel& view) {
-    for (const auto* button : {&view.SaveCloudButton1, &view.LoadCloudButton1, &view.SaveCloudButton2,
-                               &view.LoadCloudButton2})
+    for (const auto* button :
+         {&view.SaveCloudButton1, &view.LoadCloudButton1, &view.SaveCloudButton2, &view.LoadCloudButton2})
         SetShown(*button, false);
 }
 

@@ -58,8 +58,7 @@ void UpPanelController::LateUpdate() {
 std::string UpPanelController::ItemText(const BuildItem& b) {
     const std::string A = NumToString::PrintNumber(b.Amount);
     const std::string R = NumToString::PrintSpeedNumber(b.ResResult * 24);
-    if (b.ResResult > 0.001)
-        return Format(b.Amount < 0 ? "<color=#ff0000>{0}</color> {1}/d" : "{0} {1}/d", A, R);
+    if (b.ResResult > 0.001) return Format(b.Amount < 0 ? "<color=#ff0000>{0}</color> {1}/d" : "{0} {1}/d", A, R);
     if (b.ResResult < -0.001)
         return Format(b.Amount < 0 ? "<color=#ff0000>{0} {1}</color>/d" : "{0} <color=#ff0000>{1}</color>/d", A, R);
     return A;

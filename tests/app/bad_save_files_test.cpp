@@ -54,7 +54,8 @@ const Variant kVariants[] = {
 bool LeftOrKeptAside(const fs::path& path, fs::file_type type) {
     if (fs::symlink_status(path).type() == type) return true;
     for (const auto& e : fs::directory_iterator(path.parent_path()))
-        if (e.path().filename().string().find(".damaged-") != std::string::npos && fs::symlink_status(e.path()).type() == type)
+        if (e.path().filename().string().find(".damaged-") != std::string::npos &&
+            fs::symlink_status(e.path()).type() == type)
             return true;
     return false;
 }

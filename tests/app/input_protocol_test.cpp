@@ -26,25 +26,24 @@ TEST_P(InputRefused, MalformedMessagesAreRefusedWithAReason) {
     EXPECT_FALSE(p.error.empty()) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InputRefused, ::testing::Values(
-    Refused{"not JSON", "click 5"},
-    Refused{"an array", "[1,2]"},
-    Refused{"no type", R"({"id":5})"},
-    Refused{"unknown type", R"({"type":"drop","id":5})"},
-    Refused{"no id", R"({"type":"click"})"},
-    Refused{"id zero", R"({"type":"click","id":0})"},
-    Refused{"negative id", R"({"type":"click","id":-3})"},
-    Refused{"id as text", R"({"type":"click","id":"5"})"},
-    Refused{"id beyond 32 bits", R"({"type":"click","id":4294967296})"},
-    Refused{"toggle without on", R"({"type":"toggle","id":5})"},
-    Refused{"toggle with a number", R"({"type":"toggle","id":5,"on":1})"},
-    Refused{"slider without value", R"({"type":"slider","id":5})"},
-    Refused{"slider value as text", R"({"type":"slider","id":5,"value":"3"})"},
-    Refused{"slider value huge", R"({"type":"slider","id":5,"value":1e300})"},
-    Refused{"text without text", R"({"type":"text","id":5})"},
-    Refused{"text too long", R"({"type":"text","id":5,"text":")" + std::string(kMaxInputTextBytes + 1, 'x') + "\"}"},
-    Refused{"body too large", std::string(kMaxInputBytes + 1, ' ')},
-    Refused{"broken UTF-8", "{\"type\":\"text\",\"id\":5,\"text\":\"\xff\"}"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputRefused,
+    ::testing::Values(Refused{"not JSON", "click 5"}, Refused{"an array", "[1,2]"}, Refused{"no type", R"({"id":5})"},
+                      Refused{"unknown type", R"({"type":"drop","id":5})"}, Refused{"no id", R"({"type":"click"})"},
+                      Refused{"id zero", R"({"type":"click","id":0})"},
+                      Refused{"negative id", R"({"type":"click","id":-3})"},
+                      Refused{"id as text", R"({"type":"click","id":"5"})"},
+                      Refused{"id beyond 32 bits", R"({"type":"click","id":4294967296})"},
+                      Refused{"toggle without on", R"({"type":"toggle","id":5})"},
+                      Refused{"toggle with a number", R"({"type":"toggle","id":5,"on":1})"},
+                      Refused{"slider without value", R"({"type":"slider","id":5})"},
+                      Refused{"slider value as text", R"({"type":"slider","id":5,"value":"3"})"},
+                      Refused{"slider value huge", R"({"type":"slider","id":5,"value":1e300})"},
+                      Refused{"text without text", R"({"type":"text","id":5})"},
+                      Refused{"text too long",
+                              R"({"type":"text","id":5,"text":")" + std::string(kMaxInputTextBytes + 1, 'x') + "\"}"},
+                      Refused{"body too large", std::string(kMaxInputBytes + 1, ' ')},
+                      Refused{"broken UTF-8", "{\"type\":\"text\",\"id\":5,\"text\":\"\xff\"}"}));
 
 TEST(Input, EachKindIsReadWithItsMembers) {
     auto click = ParseInput(R"({"type":"click","id":7})");

@@ -35,9 +35,17 @@ TEST(Options, EveryOptionInBothForms) {
 }
 
 TEST(Options, WrongOptionsAreErrors) {
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--port"}, {"--port", "x"}, {"--port", "70000"}, {"--port", "-1"}, {"--port", "80abc"},
-             {"--frobnicate"}, {"--no-open=yes"}, {"--new-token=1"}, {"--scene"}, {"--listen="}, {"stray"}})
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{{"--port"},
+                                                                              {"--port", "x"},
+                                                                              {"--port", "70000"},
+                                                                              {"--port", "-1"},
+                                                                              {"--port", "80abc"},
+                                                                              {"--frobnicate"},
+                                                                              {"--no-open=yes"},
+                                                                              {"--new-token=1"},
+                                                                              {"--scene"},
+                                                                              {"--listen="},
+                                                                              {"stray"}})
         EXPECT_THROW(Parse(bad), OptionsError) << bad[0];
 }
 

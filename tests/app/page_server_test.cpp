@@ -90,7 +90,8 @@ TEST_F(PageServerTest, ThePageLoadsWithTheTokenAndGetsASessionCookie) {
     EXPECT_EQ(r->status, 200);
     EXPECT_NE(r->body.find("<div id=\"screen\""), std::string::npos);
     std::string cookie = r->get_header_value("Set-Cookie");
-    EXPECT_EQ(cookie, "tindrel_" + std::to_string(server->port()) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict");
+    EXPECT_EQ(cookie,
+              "tindrel_" + std::to_string(server->port()) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict");
     EXPECT_NE(r->get_header_value("Content-Security-Policy").find("script-src 'self'"), std::string::npos);
     EXPECT_EQ(r->get_header_value("X-Content-Type-Options"), "nosniff");
 
@@ -105,7 +106,10 @@ TEST_F(PageServerTest, RequestsWithoutTheTokenOrFromElsewhereAreRefused) {
         {"no token", "/", {}, 401},
         {"no token for the tree", "/api/tree", {}, 401},
         {"wrong token", "/api/tree?token=" + std::string(64, '0'), {}, 401},
-        {"rebinding host", "/api/tree?token=" + token, {{"Host", "evil.example:" + std::to_string(server->port())}}, 421},
+        {"rebinding host",
+         "/api/tree?token=" + token,
+         {{"Host", "evil.example:" + std::to_string(server->port())}},
+         421},
         {"foreign origin", "/api/tree?token=" + token, {{"Origin", "http://evil.example"}}, 403},
         {"file outside the list", "/CMakeLists.txt?token=" + token, {}, 404},
         {"climbing out", "/..%2f..%2fetc%2fpasswd?token=" + token, {}, 404},

@@ -23,7 +23,7 @@ TEST_F(PageTokenTest, TheFirstRunMakesAnOwnerOnlyTokenThatLaterRunsReuse) {
     const std::string first = PageToken(data, false);
     EXPECT_EQ(first.size(), 64u);
     EXPECT_EQ(engine::File::ReadAllText(file), first + "\n");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
     EXPECT_EQ(PageToken(data, false), first);
@@ -40,8 +40,8 @@ TEST_F(PageTokenTest, ANewTokenWhenAskedOrWhenTheFileIsGoneOrDamaged) {
     const std::string afterDelete = PageToken(data, false);
     EXPECT_NE(afterDelete, renewed);
 
-    for (const std::string& damaged : {std::string(""), std::string(63, 'a'), std::string(64, 'g'), std::string(64, 'A'),
-                                      std::string(64, 'a') + "b", std::string("token")}) {
+    for (const std::string& damaged : {std::string(""), std::string(63, 'a'), std::string(64, 'g'),
+                                       std::string(64, 'A'), std::string(64, 'a') + "b", std::string("token")}) {
         engine::File::WriteAllText(file, damaged);
         const std::string made = PageToken(data, false);
         EXPECT_EQ(made.size(), 64u) << damaged;

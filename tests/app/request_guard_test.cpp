@@ -37,25 +37,28 @@ TEST_P(Guard, Verdict) {
     EXPECT_EQ(CheckRequest(f, config), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Guard, ::testing::Values(
-    GuardCase{"token in the query", "127.0.0.1:8123", nullptr, kToken, "", "", GuardVerdict::Ok},
-    GuardCase{"token in the header, same origin", "localhost:8123", "http://localhost:8123", "", kToken, "", GuardVerdict::Ok},
-    GuardCase{"token in the cookie", "127.0.0.1:8123", "http://127.0.0.1:8123", "", "", "a=1; tindrel_8123=" + kToken,
-              GuardVerdict::Ok},
-    GuardCase{"cookie of another run's port", "127.0.0.1:8123", nullptr, "", "", "tindrel_9000=" + kToken,
-              GuardVerdict::NoToken},
-    GuardCase{"no token", "127.0.0.1:8123", nullptr, "", "", "", GuardVerdict::NoToken},
-    GuardCase{"wrong token of the same length", "127.0.0.1:8123", nullptr, std::string(64, 'b'), "", "",
-              GuardVerdict::NoToken},
-    GuardCase{"token prefix", "127.0.0.1:8123", nullptr, kToken.substr(0, 10), "", "", GuardVerdict::NoToken},
-    GuardCase{"rebinding host name", "evil.example:8123", nullptr, kToken, "", "", GuardVerdict::BadHost},
-    GuardCase{"other port in Host", "127.0.0.1:80", nullptr, kToken, "", "", GuardVerdict::BadHost},
-    GuardCase{"missing Host", "", nullptr, kToken, "", "", GuardVerdict::BadHost},
-    GuardCase{"foreign origin with the token", "127.0.0.1:8123", "http://evil.example", kToken, "", "",
-              GuardVerdict::BadOrigin},
-    GuardCase{"https origin is not this server", "127.0.0.1:8123", "https://127.0.0.1:8123", kToken, "", "",
-              GuardVerdict::BadOrigin},
-    GuardCase{"opaque origin", "127.0.0.1:8123", "null", kToken, "", "", GuardVerdict::BadOrigin}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Guard,
+    ::testing::Values(
+        GuardCase{"token in the query", "127.0.0.1:8123", nullptr, kToken, "", "", GuardVerdict::Ok},
+        GuardCase{"token in the header, same origin", "localhost:8123", "http://localhost:8123", "", kToken, "",
+                  GuardVerdict::Ok},
+        GuardCase{"token in the cookie", "127.0.0.1:8123", "http://127.0.0.1:8123", "", "",
+                  "a=1; tindrel_8123=" + kToken, GuardVerdict::Ok},
+        GuardCase{"cookie of another run's port", "127.0.0.1:8123", nullptr, "", "", "tindrel_9000=" + kToken,
+                  GuardVerdict::NoToken},
+        GuardCase{"no token", "127.0.0.1:8123", nullptr, "", "", "", GuardVerdict::NoToken},
+        GuardCase{"wrong token of the same length", "127.0.0.1:8123", nullptr, std::string(64, 'b'), "", "",
+                  GuardVerdict::NoToken},
+        GuardCase{"token prefix", "127.0.0.1:8123", nullptr, kToken.substr(0, 10), "", "", GuardVerdict::NoToken},
+        GuardCase{"rebinding host name", "evil.example:8123", nullptr, kToken, "", "", GuardVerdict::BadHost},
+        GuardCase{"other port in Host", "127.0.0.1:80", nullptr, kToken, "", "", GuardVerdict::BadHost},
+        GuardCase{"missing Host", "", nullptr, kToken, "", "", GuardVerdict::BadHost},
+        GuardCase{"foreign origin with the token", "127.0.0.1:8123", "http://evil.example", kToken, "", "",
+                  GuardVerdict::BadOrigin},
+        GuardCase{"https origin is not this server", "127.0.0.1:8123", "https://127.0.0.1:8123", kToken, "", "",
+                  GuardVerdict::BadOrigin},
+        GuardCase{"opaque origin", "127.0.0.1:8123", "null", kToken, "", "", GuardVerdict::BadOrigin}));
 
 TEST(Guard, ARequestWithoutExactlyOneHostIsRefusedWhateverItsFirstSays) {
     const GuardConfig config = MakeGuardConfig("127.0.0.1", 8123, kToken);

@@ -173,7 +173,8 @@ TEST_F(SlowClientsTest, ARequestWithTwoHostHeadersIsRefusedEvenWhenTheFirstIsThi
         EXPECT_TRUE(Send(fd, "GET /api/tree?token=" + token + " HTTP/1.1\r\n" + hosts + "Connection: close\r\n\r\n"));
         std::string got;
         char buffer[4096];
-        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            got.append(buffer, static_cast<std::size_t>(n));
         ::close(fd);
         return got.substr(0, got.find("\r\n"));
     };
@@ -185,14 +186,13 @@ TEST_F(SlowClientsTest, ARequestWithTwoHostHeadersIsRefusedEvenWhenTheFirstIsThi
 TEST_F(SlowClientsTest, AStreamsSlotIsFreeSoonAfterItsPageGoes) {
     const int fd = Connect(server->port());
     ASSERT_GE(fd, 0);
-    ASSERT_TRUE(Send(fd, "GET /api/events?since=1&token=" + token + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                             std::to_string(server->port()) + "\r\n\r\n"));
+    ASSERT_TRUE(Send(fd, "GET /api/events?since=1&token=" + token +
+                             " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->port()) + "\r\n\r\n"));
     for (int i = 0; i < 200 && server->openStreams() == 0; ++i) std::this_thread::sleep_for(10ms);
     ASSERT_EQ(server->openStreams(), 1);
     ::close(fd);  // the page is reloaded or closed
     const auto gone = std::chrono::steady_clock::now();
-    while (server->openStreams() > 0 && std::chrono::steady_clock::now() - gone < 5s)
-        std::this_thread::sleep_for(10ms);
+    while (server->openStreams() > 0 && std::chrono::steady_clock::now() - gone < 5s) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(server->openStreams(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - gone, 1500ms) << "not held until the next heartbeat";
 }

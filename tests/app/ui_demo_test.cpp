@@ -11,7 +11,8 @@
 namespace {
 
 struct UiDemoScene : ::testing::Test {
-    UiDemoScene() : harness((tindrel::app::RegisterAllComponents(), engine::testing::EngineHarness::Options{})), ui(harness) {}
+    UiDemoScene()
+        : harness((tindrel::app::RegisterAllComponents(), engine::testing::EngineHarness::Options{})), ui(harness) {}
     void SetUp() override {
         ASSERT_TRUE(harness.LoadScene("UiDemo"));
         harness.Step();

@@ -92,8 +92,8 @@ private:
 
     void TryRecruit() {
         T2Save& s = *T2Save::Instance;
-        const float cost = T2PlayerActions::RecruitCost(1, s.VillagerSum[0], T2Controller::Instance()->GetTotalAbility(),
-                                                       s.UpgradeList.at(5).Data);
+        const float cost = T2PlayerActions::RecruitCost(
+            1, s.VillagerSum[0], T2Controller::Instance()->GetTotalAbility(), s.UpgradeList.at(5).Data);
         // Keep a day's upkeep in hand.
         const double reserve = s.VillagerSum[0] * 2.0;
         if (s.Stock(1) >= cost + reserve && s.Stock(4) >= cost + reserve) T2PlayerActions::Recruit(1);
@@ -125,7 +125,9 @@ private:
     static std::vector<int> Order() {
         const T2Save& s = *T2Save::Instance;
         const auto& res = T2Json::Instance()->reslist;
-        auto net = [&](int k) { return res[static_cast<std::size_t>(k)].GetSpeed - res[static_cast<std::size_t>(k)].CostSpeed; };
+        auto net = [&](int k) {
+            return res[static_cast<std::size_t>(k)].GetSpeed - res[static_cast<std::size_t>(k)].CostSpeed;
+        };
         auto shortOf = [&](int k) { return s.Stock(k) < Wanted(k); };
         std::vector<int> order;
         if (shortOf(5)) order.push_back(7);
@@ -133,7 +135,9 @@ private:
         for (int chain : waterFirst ? std::array{0, 1} : std::array{1, 0}) {
             const int raw = chain == 0 ? 3 : 5, made = chain == 0 ? 4 : 6, input = chain == 0 ? 0 : 2;
             // The richer of the two grows only while it is not far ahead.
-            if (chain != (waterFirst ? 0 : 1) && s.Stock(chain == 0 ? 1 : 4) > 2 * s.Stock(chain == 0 ? 4 : 1) + kPlenty) continue;
+            if (chain != (waterFirst ? 0 : 1) &&
+                s.Stock(chain == 0 ? 1 : 4) > 2 * s.Stock(chain == 0 ? 4 : 1) + kPlenty)
+                continue;
             if (shortOf(input)) order.push_back(raw);
             order.push_back(made);
             // The raw material follows when it could not feed one more worker of the made one.
@@ -148,7 +152,9 @@ private:
     // Work one more worker of building b would add, at the rates' multiplier.
     static double WorkOfNext(int b) {
         const int level = LevelFor(b);
-        return level == 0 ? 0 : T2Json::Instance()->villagerlist[static_cast<std::size_t>(level)].Ability * T2Controller::Instance()->ResTimes;
+        return level == 0 ? 0
+                          : T2Json::Instance()->villagerlist[static_cast<std::size_t>(level)].Ability *
+                                T2Controller::Instance()->ResTimes;
     }
     // Input used per unit of work of building b.
     static double InputPerWork(int b) {
@@ -167,7 +173,8 @@ private:
         const int before = d.HumLev, present = d.HumNum;
         T2PlayerActions::AssignWorkers(b, level, count);
         c.UpdateResSpeed();
-        for (int grow = 0; grow < 20 && d.Busy > 1.0f && T2PlayerActions::ExpandBuilding(b, 10); ++grow) c.UpdateResSpeed();
+        for (int grow = 0; grow < 20 && d.Busy > 1.0f && T2PlayerActions::ExpandBuilding(b, 10); ++grow)
+            c.UpdateResSpeed();
         if (RatesHold() && d.Busy <= 1.0f) return true;
         T2PlayerActions::AssignWorkers(b, before, present);
         c.UpdateResSpeed();
@@ -219,9 +226,7 @@ private:
 };
 
 // The game day the calendar shows, counted from 0 at the start (a fraction for the hour).
-double GameDay(const T2Save& s) {
-    return (s.year - 1) * 360.0 + (s.mon - 1) * 30.0 + (s.day - 1) + s.hour / 24.0;
-}
+double GameDay(const T2Save& s) { return (s.year - 1) * 360.0 + (s.mon - 1) * 30.0 + (s.day - 1) + s.hour / 24.0; }
 
 class T2Balance : public T2Scene, public ::testing::WithParamInterface<std::uint64_t> {
 protected:
@@ -268,7 +273,8 @@ TEST_P(T2Balance, AScriptedPlayerPlaysTheChapterToItsEnd) {
         }
         const double day = GameDay(save());
         for (int k = 0; k < 9; ++k) {
-            hoursBelowZero[static_cast<std::size_t>(k)] = save().Stock(k) < 0 ? hoursBelowZero[static_cast<std::size_t>(k)] + 1 : 0;
+            hoursBelowZero[static_cast<std::size_t>(k)] =
+                save().Stock(k) < 0 ? hoursBelowZero[static_cast<std::size_t>(k)] + 1 : 0;
             ASSERT_LE(hoursBelowZero[static_cast<std::size_t>(k)], kHoursBelowZeroAllowed)
                 << "stock " << k << " below zero since day " << day - 1;
         }

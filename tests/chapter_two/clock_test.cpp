@@ -94,7 +94,10 @@ TEST_F(T2Clock, DateCalcFollowsRealTime) {
     StartScene();
     const struct {
         int seconds, year, mon, day, hour, min;
-    } cases[] = {{3600, 1, 1, 16, 0, 0}, {7200, 1, 2, 1, 0, 0}, {86405, 2, 1, 1, 0, 30}, {0, 1, 1, 1, 0, 0},
+    } cases[] = {{3600, 1, 1, 16, 0, 0},
+                 {7200, 1, 2, 1, 0, 0},
+                 {86405, 2, 1, 1, 0, 30},
+                 {0, 1, 1, 1, 0, 0},
                  {239, 1, 1, 1, 23, 54}};
     const int now = T2Controller::GetTimeStamp(engine::Clock::Current().Now());
     for (const auto& c : cases) {
@@ -183,7 +186,7 @@ TEST(T2GameTime, RealSecondsAsGameTime) {
     const struct {
         int s;
         const char* text;
-    } cases[] = {{0, "0时"},       {9, "0时"},        {239, "23时"},     {240, "1天0时"}, {7199, "29天23时"},
+    } cases[] = {{0, "0时"},       {9, "0时"},          {239, "23时"},     {240, "1天0时"},    {7199, "29天23时"},
                  {7200, "1月0天"}, {86399, "11月29天"}, {86400, "1年0月"}, {200000, "2年3月"}, {-5, ""}};
     for (const auto& c : cases) EXPECT_EQ(T2Controller::ToGameTime(c.s), c.text) << c.s;
 }

@@ -20,7 +20,9 @@ protected:
         harness().Step(51 * 25);
     }
     template <int N>
-    std::string FileOfLayout() { return OldLayoutFile<N>(OldLayoutOf<N>(save())); }
+    std::string FileOfLayout() {
+        return OldLayoutFile<N>(OldLayoutOf<N>(save()));
+    }
     std::vector<std::string> PostedAfterStart() {
         std::vector<std::string> lines = LogLines();
         std::erase_if(lines, [](const std::string& l) { return l.starts_with("欢迎回到Tindrel"); });
@@ -104,8 +106,9 @@ TEST_F(T2OldLayouts, ALayoutFourFileEditedToVersionFiveLeavesTheFlagAndPostsNoth
 TEST_F(T2OldLayouts, AChangedValueFailsEachLayoutsCheckWithItsMessage) {
     PlayAWhile();
     const std::vector<std::pair<std::string, const char*>> cases = {
-        {FileOfLayout<1>(), "1号检测不通过"}, {FileOfLayout<2>(), "2号检测不通过"}, {FileOfLayout<3>(), "3号不通过"},
-        {FileOfLayout<4>(), "4号检测不通过"}, {FileOfLayout<5>(), "5号检测不通过"}, {FileOfLayout<6>(), "6号检测不通过"}};
+        {FileOfLayout<1>(), "1号检测不通过"}, {FileOfLayout<2>(), "2号检测不通过"},
+        {FileOfLayout<3>(), "3号不通过"},     {FileOfLayout<4>(), "4号检测不通过"},
+        {FileOfLayout<5>(), "5号检测不通过"}, {FileOfLayout<6>(), "6号检测不通过"}};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         std::string file = cases[i].first;
         const std::string clicks = "\"onlineTime\":";
@@ -174,7 +177,8 @@ TEST_P(T2OldLayoutLoads, AnEditedFileIsRefusedAndKept) {
 
     EXPECT_FALSE(controller().crcCheck);
     EXPECT_EQ(save().version, layout);
-    const char* texts[] = {"1号检测不通过", "2号检测不通过", "3号不通过", "4号检测不通过", "5号检测不通过", "6号检测不通过"};
+    const char* texts[] = {"1号检测不通过", "2号检测不通过", "3号不通过",
+                           "4号检测不通过", "5号检测不通过", "6号检测不通过"};
     EXPECT_EQ(LogLines(), (std::vector<std::string>{texts[layout - 1], "存档读取失败，数据已被修改"}));
     harness().Step(51 * 250);
     EXPECT_EQ(FileText(), file);

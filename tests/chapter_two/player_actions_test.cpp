@@ -42,8 +42,8 @@ TEST_F(T2Scene, AssigningWorkersKeepsTheBuildingsLevelRuleAndTheIdleCounts) {
     struct Case {
         const char* what;
         int building, level, count;
-        int idle1, idle2;          // idle villagers of levels 1 and 2 before
-        int humLev, humNum;        // the building's workers after
+        int idle1, idle2;    // idle villagers of levels 1 and 2 before
+        int humLev, humNum;  // the building's workers after
         int idle1After, idle2After;
     };
     const Case cases[] = {

@@ -135,12 +135,12 @@ TEST_P(T2OtherVersions, AreRefusedWithoutALoaderMessage) {
 INSTANTIATE_TEST_SUITE_P(Versions, T2OtherVersions, ::testing::Values(0, 8, -1, 70));
 
 TEST_F(T2SaveFile, AnUnreadableFileIsRefusedAndKept) {
-    for (const std::string& text : {std::string(""), std::string("{\"crc\": "), std::string("[1, 2]"),
-                                   std::string("{\"Area\": [1, 2, 3]}")}) {
+    for (const std::string& text :
+         {std::string(""), std::string("{\"crc\": "), std::string("[1, 2]"), std::string("{\"Area\": [1, 2, 3]}")}) {
         Restart(kStart, &text);
         EXPECT_FALSE(controller().crcCheck) << text;
         EXPECT_EQ(LogLines(), (std::vector<std::string>{"存档无法读取"})) << text;
-        EXPECT_EQ(save().VillagerSum[0], 0);  // the fresh record
+        EXPECT_EQ(save().VillagerSum[0], 0);      // the fresh record
         EXPECT_EQ(save().BuildList.size(), 11u);  // aligned also for an untrusted save
         // Whatever the interface calls on the empty maps does nothing instead of failing.
         T2UIStatics::ChangeOfflineTimes();

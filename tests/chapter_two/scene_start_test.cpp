@@ -20,8 +20,8 @@ TEST_F(T2Scene, BootstrapAddsTheCoreBehavioursInOrder) {
     std::vector<std::string> names;
     for (const auto& c : root.components()) names.push_back(engine::ShortTypeName(typeid(*c)));
     // Without the interface library its two behaviours are not registered and are skipped.
-    EXPECT_EQ(names, (std::vector<std::string>{"T2AutoAdd", "T2MSGManager", "T2Json", "T2Controller",
-                                               "T2CtrVillager", "T2CtrBuild"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"T2AutoAdd", "T2MSGManager", "T2Json", "T2Controller", "T2CtrVillager",
+                                               "T2CtrBuild"}));
 }
 
 // Stand-ins for the interface's two behaviours, which register under these names.
@@ -215,7 +215,8 @@ TEST_F(T2Scene, TheExitEventSavesAndQuitsOnce) {
     harness().Step(1);
     EXPECT_TRUE(engine::Application::isQuitting());
     const auto lines = harness().log().messages(engine::LogLevel::Info);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("已保存"); }), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("已保存"); }),
+              1);
     EXPECT_NE(FileText().find("\"clicktime\": 7,"), std::string::npos);
     EXPECT_TRUE(harness().log().Contains("Save & EXIT"));
 }

@@ -49,11 +49,10 @@ TEST_F(T2ShippedTables, LoadAsTheyStandRowForRow) {
 
 TEST_F(T2Scene, ARowWithoutAMemberLeavesItZeroOrEmpty) {
     T2Json* json = engine::GameObject::Create("tables")->AddComponent<T2Json>();
-    const std::string shipped[5] = {engine::Resources::LoadText("JSdata/VillagerJson"),
-                                    engine::Resources::LoadText("JSdata/BuildJson"),
-                                    engine::Resources::LoadText("JSdata/ResJson"),
-                                    engine::Resources::LoadText("JSdata/UnlockJson"),
-                                    engine::Resources::LoadText("JSdata/UpgradeJson")};
+    const std::string shipped[5] = {
+        engine::Resources::LoadText("JSdata/VillagerJson"), engine::Resources::LoadText("JSdata/BuildJson"),
+        engine::Resources::LoadText("JSdata/ResJson"), engine::Resources::LoadText("JSdata/UnlockJson"),
+        engine::Resources::LoadText("JSdata/UpgradeJson")};
     std::string unlock = shipped[3];
     unlock.insert(unlock.rfind(']'), ",\n  {\"Need\": 1}\n");
     json->LoadFromTexts(shipped[0], shipped[1], shipped[2], unlock, shipped[4]);
@@ -95,7 +94,9 @@ TEST_F(T2ShippedTables, Buildings) {
         SCOPED_TRACE(r);
         EXPECT_EQ(b[r].ID, static_cast<int>(r));
         EXPECT_EQ(b[r].Type, r <= 2 ? 0 : 1);
-        if (r < 11) { EXPECT_EQ(b[r].Name, std::string(kBuildNames[r])); }
+        if (r < 11) {
+            EXPECT_EQ(b[r].Name, std::string(kBuildNames[r]));
+        }
         EXPECT_NE(b[r].BaseWorkAmount, 0);
         EXPECT_NE(b[r].AddNum, 0);
         EXPECT_GE(b[r].AddCost, 0);
@@ -103,7 +104,9 @@ TEST_F(T2ShippedTables, Buildings) {
         EXPECT_TRUE(IsResourceOrNone(b[r].Product));
         EXPECT_TRUE(IsResourceOrNone(b[r].Cost1));
         EXPECT_TRUE(IsResourceOrNone(b[r].Cost2));
-        if (b[r].Cost1 >= 0 || b[r].Cost2 >= 0) { EXPECT_GE(b[r].Product, 0); }
+        if (b[r].Cost1 >= 0 || b[r].Cost2 >= 0) {
+            EXPECT_GE(b[r].Product, 0);
+        }
         if (b[r].Product >= 0) made.insert(b[r].Product);
         // Nothing makes or uses raw meat.
         EXPECT_NE(b[r].Product, 3);
@@ -157,7 +160,9 @@ TEST_F(T2ShippedTables, UnlockItems) {
     }
     // The iron mine's item cannot need the iron it opens.
     EXPECT_NE(u[0].CostID1, 7);
-    if (u[0].Need == 2) { EXPECT_NE(u[0].CostID2, 7); }
+    if (u[0].Need == 2) {
+        EXPECT_NE(u[0].CostID2, 7);
+    }
 }
 
 TEST_F(T2ShippedTables, UpgradesAreContiguousAndSorted) {
@@ -187,7 +192,9 @@ TEST_F(T2ShippedTables, UpgradesAreContiguousAndSorted) {
             EXPECT_EQ(r.Type, levels.front().Type);
             EXPECT_EQ(r.Lock, levels.front().Lock);
             EXPECT_EQ(r.LvMax, levels.front().LvMax);
-            if (id <= 3) { EXPECT_EQ(r.CostText, levels.front().CostText); }
+            if (id <= 3) {
+                EXPECT_EQ(r.CostText, levels.front().CostText);
+            }
         }
     }
 }
@@ -197,7 +204,9 @@ TEST_F(T2ShippedTables, UpgradeEffects) {
     EXPECT_LT(u1[0].Data, 30);
     for (std::size_t i = 0; i < u1.size(); ++i) {
         EXPECT_GE(u1[i].Data, 1);
-        if (i) { EXPECT_LT(u1[i].Data, u1[i - 1].Data); }
+        if (i) {
+            EXPECT_LT(u1[i].Data, u1[i - 1].Data);
+        }
     }
     EXPECT_EQ(u2[0].Data, 10);
     for (const UpgradeJson& r : u2) EXPECT_GE(r.Data, 2);
@@ -206,7 +215,9 @@ TEST_F(T2ShippedTables, UpgradeEffects) {
     for (const UpgradeJson& r : u3) EXPECT_GE(r.CostNum, 10);
     for (std::size_t i = 0; i < u4.size(); ++i) {
         EXPECT_LE(u4[i].Data, 20);
-        if (i) { EXPECT_GT(u4[i].Data, u4[i - 1].Data); }
+        if (i) {
+            EXPECT_GT(u4[i].Data, u4[i - 1].Data);
+        }
     }
     EXPECT_EQ(u4.back().Data, 20);
     EXPECT_EQ(u5[0].Data, 0);
@@ -253,9 +264,10 @@ class T2BrokenTables : public T2Scene, public ::testing::WithParamInterface<Brok
 
 TEST_P(T2BrokenTables, AreRefusedWithTheirTableAndRow) {
     const Broken b = GetParam();
-    std::string texts[5] = {engine::Resources::LoadText("JSdata/VillagerJson"), engine::Resources::LoadText("JSdata/BuildJson"),
-                            engine::Resources::LoadText("JSdata/ResJson"), engine::Resources::LoadText("JSdata/UnlockJson"),
-                            engine::Resources::LoadText("JSdata/UpgradeJson")};
+    std::string texts[5] = {
+        engine::Resources::LoadText("JSdata/VillagerJson"), engine::Resources::LoadText("JSdata/BuildJson"),
+        engine::Resources::LoadText("JSdata/ResJson"), engine::Resources::LoadText("JSdata/UnlockJson"),
+        engine::Resources::LoadText("JSdata/UpgradeJson")};
     const std::string names[5] = {"VillagerJson", "BuildJson", "ResJson", "UnlockJson", "UpgradeJson"};
     for (int i = 0; i < 5; ++i) {
         if (names[i] != b.table) continue;

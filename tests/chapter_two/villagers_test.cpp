@@ -70,11 +70,11 @@ TEST_P(T2Promotions, OneVillagerOfTheFirstLevelPassingAllThreeTests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratio5, T2Promotions,
-                         ::testing::Values(Promotion{30, 1, 0, 0, 0, 1},   // 30 > 5
-                                           Promotion{30, 1, 6, 6, 0, 2},   // 30/5 - 6 = 0: level 2 next
-                                           Promotion{30, 1, 6, 6, 2, 0},   // 6/5 - 2 < 0 too
-                                           Promotion{30, 0, 0, 0, 0, 0},   // nobody idle at level 1
-                                           Promotion{5, 5, 0, 0, 0, 0},    // 5 is not above 5
+                         ::testing::Values(Promotion{30, 1, 0, 0, 0, 1},  // 30 > 5
+                                           Promotion{30, 1, 6, 6, 0, 2},  // 30/5 - 6 = 0: level 2 next
+                                           Promotion{30, 1, 6, 6, 2, 0},  // 6/5 - 2 < 0 too
+                                           Promotion{30, 0, 0, 0, 0, 0},  // nobody idle at level 1
+                                           Promotion{5, 5, 0, 0, 0, 0},   // 5 is not above 5
                                            Promotion{6, 6, 0, 0, 0, 1}));
 
 TEST_F(T2Villagers, PromotionNeedsTheSwitchAndThePool) {
@@ -124,8 +124,8 @@ TEST_F(T2Villagers, TheHighestLevelStaysWhenThereAreNoVillagers) {
 TEST_F(T2Villagers, TheYearlyGiftGrowsWithAbility) {
     const struct {
         int levelOne, years, villagers;
-    } cases[] = {{200, 1, 3}, {50, 3, 3},  {66, 1, 1},   {67, 1, 2},   {166, 1, 2}, {167, 1, 3},
-                 {333, 1, 3}, {334, 1, 4}, {666, 1, 4}, {667, 1, 5}, {1667, 1, 6}, {1700, 2, 7}};  // ability = 3 x level one
+    } cases[] = {{200, 1, 3}, {50, 3, 3},  {66, 1, 1},  {67, 1, 2},   {166, 1, 2}, {167, 1, 3}, {333, 1, 3},
+                 {334, 1, 4}, {666, 1, 4}, {667, 1, 5}, {1667, 1, 6}, {1700, 2, 7}};  // ability = 3 x level one
     for (const auto& c : cases) {
         SCOPED_TRACE(c.levelOne);
         Villagers(1, c.levelOne, c.levelOne);

@@ -21,12 +21,12 @@ TEST(TimeStamps, WholeSecondsRoundedHalfToEvenAndSaturated) {
         {DateTime(2022, 1, 1), 0},
         {DateTime(2022, 1, 1, 0, 0, 1), 1},
         {epoch.AddTicks(4'999'999), 0},
-        {epoch.AddTicks(5'000'000), 0},    // half: to even
-        {epoch.AddTicks(15'000'000), 2},   // 1.5 → 2
-        {epoch.AddTicks(25'000'000), 2},   // 2.5 → 2
+        {epoch.AddTicks(5'000'000), 0},   // half: to even
+        {epoch.AddTicks(15'000'000), 2},  // 1.5 → 2
+        {epoch.AddTicks(25'000'000), 2},  // 2.5 → 2
         {epoch.AddTicks(25'000'001), 3},
-        {epoch.AddTicks(-5'000'000), 0},   // -0.5 → 0
-        {epoch.AddTicks(-15'000'000), -2}, // -1.5 → -2
+        {epoch.AddTicks(-5'000'000), 0},    // -0.5 → 0
+        {epoch.AddTicks(-15'000'000), -2},  // -1.5 → -2
         {epoch.AddTicks(-15'000'001), -2},
         {DateTime(2023, 6, 26), 46'742'400},
         {epoch.AddSeconds(2147483647.0), INT32_MAX},

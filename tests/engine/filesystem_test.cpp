@@ -127,10 +127,12 @@ TEST(Files, TemporaryFilesOfInterruptedWritesAreRemovedWhenTheDataFolderIsFirstU
     const auto data = h.dataPath() / "data";
     const std::string gone = "99999999";  // above any process id the system hands out
     const std::string alive = std::to_string(::getppid());
-    const std::vector<std::string> stale = {"prefs.json.tmp-" + gone + "-0", "第一章重制/Save1Ex.txt.tmp-" + gone + "-12",
+    const std::vector<std::string> stale = {"prefs.json.tmp-" + gone + "-0",
+                                            "第一章重制/Save1Ex.txt.tmp-" + gone + "-12",
                                             "store/session.json.tmp-" + gone + "-3"};
     const std::vector<std::string> kept = {"第一章重制/Save1Ex.txt", "prefs.json.tmp-" + alive + "-1",
-                                           "notes.tmp-later", "Save1Ex.txt.tmp-" + gone, "a/b/c.txt.tmp-" + gone + "-1"};
+                                           "notes.tmp-later", "Save1Ex.txt.tmp-" + gone,
+                                           "a/b/c.txt.tmp-" + gone + "-1"};
     for (const auto& name : stale) {
         std::filesystem::create_directories((data / name).parent_path());
         std::ofstream(data / name) << "half a save";

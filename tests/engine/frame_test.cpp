@@ -22,8 +22,8 @@ TEST(FrameLoop, FiftyFixedStepsPerSecondWhateverTheFrameRate) {
         int frames;
         int fixedSteps;
     };
-    const Case cases[] = {{0.02f, 50, 50}, {1.0f / 60.0f, 60, 50}, {0.1f, 10, 50},
-                          {0.005f, 200, 50}, {0.03f, 3, 4},      {0.019f, 1, 0}};
+    const Case cases[] = {{0.02f, 50, 50},   {1.0f / 60.0f, 60, 50}, {0.1f, 10, 50},
+                          {0.005f, 200, 50}, {0.03f, 3, 4},          {0.019f, 1, 0}};
     for (const Case& c : cases) {
         engine::testing::EngineHarness h;
         auto* r = GameObject::Create("O")->AddComponent<Recorder>();

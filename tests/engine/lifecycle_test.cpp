@@ -45,8 +45,8 @@ TEST_F(LifecycleTest, BootstrapAddsInOrderCreationInsideAddFirstFrameInAddedOrde
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Boot.Awake", "A.Awake", "B.Awake", "C.Awake"}));
     Journal().clear();
     h.Step(1, 0.02f);
-    EXPECT_EQ(Only(".Start"), (std::vector<std::string>{"Boot.Start", "A.Start", "B.Start", "C.Start",
-                                                        "AddedInStart.Start"}));
+    EXPECT_EQ(Only(".Start"),
+              (std::vector<std::string>{"Boot.Start", "A.Start", "B.Start", "C.Start", "AddedInStart.Start"}));
     // Every first-frame step comes before that behaviour's first fixed step.
     const auto& j = Journal();
     for (const char* tag : {"Boot", "A", "B", "C", "AddedInStart"}) {

@@ -32,9 +32,12 @@ TEST_F(ObjectsTest, GlobalFindSeesActiveObjectsOnlyAndTakesPaths) {
         GameObject* ObjectsTest::*expected;
     };
     const Case cases[] = {
-        {"Canvas", &ObjectsTest::canvas},          {"MainPanel", &ObjectsTest::panel},
-        {"Canvas/MainPanel", &ObjectsTest::panel}, {"MainPanel/Text", &ObjectsTest::text},
-        {"Other/Text", &ObjectsTest::otherText},   {"/Canvas/MainPanel/Text", &ObjectsTest::text},
+        {"Canvas", &ObjectsTest::canvas},
+        {"MainPanel", &ObjectsTest::panel},
+        {"Canvas/MainPanel", &ObjectsTest::panel},
+        {"MainPanel/Text", &ObjectsTest::text},
+        {"Other/Text", &ObjectsTest::otherText},
+        {"/Canvas/MainPanel/Text", &ObjectsTest::text},
         {"Text", &ObjectsTest::text},  // first in tree order
     };
     for (const Case& c : cases) EXPECT_EQ(GameObject::Find(c.query), this->*c.expected) << c.query;

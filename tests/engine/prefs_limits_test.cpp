@@ -23,7 +23,8 @@ std::string Nested(int depth) {
 
 int FilesNamed(const std::filesystem::path& dir, const std::string& prefix) {
     int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) n += e.path().filename().string().starts_with(prefix);
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        n += e.path().filename().string().starts_with(prefix);
     return n;
 }
 

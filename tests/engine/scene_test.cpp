@@ -79,7 +79,9 @@ TEST_F(SceneTest, UnknownOrBrokenSceneLogsAndTheCurrentSceneKeepsRunning) {
         const char* name;
         const char* logged;
     };
-    const Case cases[] = {{"Nowhere", "Nowhere"}, {"Broken", "NoSuchType"}, {"Truncated", "Truncated"},
+    const Case cases[] = {{"Nowhere", "Nowhere"},
+                          {"Broken", "NoSuchType"},
+                          {"Truncated", "Truncated"},
                           {"../Scenes/First", "../Scenes/First"}};
     for (const Case& c : cases) {
         h.log().Clear();

@@ -52,7 +52,7 @@ TEST(Tasks, CoroutineAwaitsDelayAndBackgroundJobAndResumesOnTheMainThread) {
     Trace t;
     Task<int> task = DelayThenBackground(t);
     EXPECT_EQ(t.steps, std::vector<std::string>{"begin"});  // started at once, up to its first wait
-    h.Step(24, 0.02f);                                       // 0.48 s
+    h.Step(24, 0.02f);                                      // 0.48 s
     EXPECT_EQ(t.steps.size(), 1u);
     h.Step(1, 0.02f);  // 0.5 s
     EXPECT_EQ(t.steps.back(), "after delay");

@@ -15,14 +15,13 @@ TEST(Checksum, TextVectors) {
         std::string checksum;
     };
     const Case cases[] = {
-        {"abc", "00008773"},        // register 0x5749: bytes 87, 73
-        {"", "00000000"},           // empty input gives {0, 0}, not 0xFFFF
-        {"123456789", "00007555"},  // the published check value 0x4B37
-        {"村庄", "00201181"},       // over the UTF-8 bytes: 0xC9B5
-        {"第一章重制", "00176169"},
-        {"ac", "00009104"},   // high byte 9 written without padding
-        {"aad", "00001018"},  // low byte 8 written without padding
-        {"acd", "00000059"},  // both bytes one digit
+        {"abc", "00008773"},                             // register 0x5749: bytes 87, 73
+        {"", "00000000"},                                // empty input gives {0, 0}, not 0xFFFF
+        {"123456789", "00007555"},                       // the published check value 0x4B37
+        {"村庄", "00201181"},                            // over the UTF-8 bytes: 0xC9B5
+        {"第一章重制", "00176169"}, {"ac", "00009104"},  // high byte 9 written without padding
+        {"aad", "00001018"},                             // low byte 8 written without padding
+        {"acd", "00000059"},                             // both bytes one digit
     };
     for (const Case& c : cases) EXPECT_EQ(Pallurmono::ToCRC16(c.text), c.checksum) << c.text;
 }

@@ -25,7 +25,8 @@ public:
             res.set_header("Date", "Thu, 18 Dec 2026 01:51:02 GMT");
             res.set_content("ok", "text/plain");
         });
-        server_.Get("/nodate", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        server_.Get("/nodate",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         server_.Get("/baddate", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Date", "yesterday at noon");
         });

@@ -87,12 +87,9 @@ TEST_F(SaveFileTest, LoadingTellsEachKindOfText) {
         Kind kind;
         int a;
     } cases[] = {
-        {"{\"a\": 5}", Kind::Record, 5},
-        {"", Kind::NoRecord, 1},
-        {" \n null ", Kind::NoRecord, 1},
-        {"{\"a\": \"five\"}", Kind::NotARecord, 0},
-        {"[1]", Kind::NotARecord, 0},
-        {"{\"a\": 5", Kind::NotARecord, 0},
+        {"{\"a\": 5}", Kind::Record, 5},  {"", Kind::NoRecord, 1},
+        {" \n null ", Kind::NoRecord, 1}, {"{\"a\": \"five\"}", Kind::NotARecord, 0},
+        {"[1]", Kind::NotARecord, 0},     {"{\"a\": 5", Kind::NotARecord, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -44,7 +44,8 @@ TEST_F(OnTheEmbeddedStore, ADamagedStoreIsKeptAsideThePlayerIsToldAndSignsInAgai
         const char* why;
         std::function<void(const fs::path&)> damage;
     } cases[] = {
-        {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string(9000, 'x'); }},
+        {"garbage",
+         [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string(9000, 'x'); }},
         {"cut off", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
         {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
     };

@@ -378,7 +378,7 @@ TEST_F(LauncherTest, ThePrivacyPanelAgreeRunsTheAccountCheckOnlyAndRefuseQuits) 
     EXPECT_EQ(PlayerPrefs::GetInt("CheckYinsi", -1), 1);
     EXPECT_FALSE(h.Get<TapSDKController>("Canvas").IsInvoking("CallAnti"));
     h.Step(2);
-    EXPECT_EQ(CountLog("开始Tap登录"), 2u);  // the account check ran again
+    EXPECT_EQ(CountLog("开始Tap登录"), 2u);   // the account check ran again
     EXPECT_EQ(CountLog("开始检测实名"), 1u);  // the real-name service did not start again
     ui.Press(kDialog + "/Cancel");
     h.Step(2);

@@ -33,7 +33,8 @@ public:
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         root_ = pattern;
         fs::create_directories(root_ / "Scenes");
-        fs::copy_file(fs::path(TINDREL_ASSETS_DIR) / "Scenes" / "SceneTitle.json", root_ / "Scenes" / "SceneTitle.json");
+        fs::copy_file(fs::path(TINDREL_ASSETS_DIR) / "Scenes" / "SceneTitle.json",
+                      root_ / "Scenes" / "SceneTitle.json");
     }
     ~TitleAssets() {
         std::error_code ec;
@@ -111,7 +112,7 @@ TEST_F(TitleTest, V2OpensOnlyForTheConfiguredAccount) {
         {"9ce1b7a3f08d6e2c5b4a7f1", kV2Id, false},   // a prefix is not the id
         {"5f0c1e9a7b3d2c4e6f8a0b1c", kV2Id, false},
         {"", kV2Id, false},
-        {"", "", false},                              // an empty id never matches
+        {"", "", false},                                                 // an empty id never matches
         {"aaaaaaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaaa", true},  // the setting decides
     };
     for (const Case& c : cases) {

@@ -60,7 +60,6 @@ protected:
         return store->Database().Save(request).object_id;
     }
 
-
     // The remake started, with its cloud chain run to its end (each answer comes a frame later).
     void StartAndSettle() {
         StartScene();

@@ -28,11 +28,10 @@ TEST_F(Staffing, AddMovesTheWholeStepOrNobody) {
         int tier, row, idle, level, step;
         bool moves;
     } cases[] = {
-        {0, 3, 3, 1, 10, false},  // step above the idle count: no partial move
-        {0, 3, 3, 1, 1, true},
-        {0, 3, 10, 1, 10, true},  // exactly the step
-        {0, 5, 6, 0, 1, false},   // locked producer
-        {1, 2, 5, 1, 1, true},    // another tier's idle people
+        {0, 3, 3, 1, 10, false},                           // step above the idle count: no partial move
+        {0, 3, 3, 1, 1, true},   {0, 3, 10, 1, 10, true},  // exactly the step
+        {0, 5, 6, 0, 1, false},                            // locked producer
+        {1, 2, 5, 1, 1, true},                             // another tier's idle people
         {1, 2, 5, 0, 1, false},
     };
     for (const Case& c : cases) {
@@ -168,10 +167,8 @@ TEST_F(Staffing, DemotionNeedsAllFourConditions) {
         bool allowed;
         bool moves;
     } cases[] = {
-        {"all hold", 1, 3, 5, true, true},
-        {"no idle person", 0, 3, 5, true, false},
-        {"no head count", 1, 0.5, 5, true, false},
-        {"lower house full", 1, 3, 2, true, false},
+        {"all hold", 1, 3, 5, true, true},         {"no idle person", 0, 3, 5, true, false},
+        {"no head count", 1, 0.5, 5, true, false}, {"lower house full", 1, 3, 2, true, false},
         {"switch off", 1, 3, 5, false, false},
     };
     Tier(2);

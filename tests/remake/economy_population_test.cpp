@@ -32,10 +32,10 @@ TEST(Drifters, ArrivalIntervals) {
         int maxCount;
         bool arrives;
     } cases[] = {
-        {1, 19, 0.5, 100, true},   // 20 after the arrival: 10 * trunc(10)
-        {2, 18, 0.36, 70, true},   // 20 * 0.36 = 7.2
-        {1, 0, 0.36, 0, true},     // 1 * 0.36 truncates to 0: the next tick brings the next
-        {3, 8, 1.0, 0, false},     // 8 + 3 > 10: no partial arrival
+        {1, 19, 0.5, 100, true},  // 20 after the arrival: 10 * trunc(10)
+        {2, 18, 0.36, 70, true},  // 20 * 0.36 = 7.2
+        {1, 0, 0.36, 0, true},    // 1 * 0.36 truncates to 0: the next tick brings the next
+        {3, 8, 1.0, 0, false},    // 8 + 3 > 10: no partial arrival
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxCount);

@@ -38,16 +38,16 @@ TEST_F(Production, OneTickOfASmallVillageMatchesTheHandTable) {
         b.Amount = amount;
         b.Max = max;
     };
-    set(0, 10, 2, 24, 30);    // drifters: 2 idle
-    set(1, 1, 4, 100, 200);   // well
-    set(2, 1, 8, 100, 200);   // farm
-    set(3, 10, 6, 0, 200);    // lumber camp at level 10
-    set(5, 1, 4, 0, 200);     // primary school
-    set(6, 1, 0, 12, 20);     // villagers, all at work
-    set(7, 1, 3, 20, 200);    // iron mine
-    set(8, 1, 0, 10, 200);    // hunting ground, unstaffed
-    set(9, 1, 6, 40, 200);    // smithy
-    set(10, 1, 3, 30, 200);   // tailor
+    set(0, 10, 2, 24, 30);   // drifters: 2 idle
+    set(1, 1, 4, 100, 200);  // well
+    set(2, 1, 8, 100, 200);  // farm
+    set(3, 10, 6, 0, 200);   // lumber camp at level 10
+    set(5, 1, 4, 0, 200);    // primary school
+    set(6, 1, 0, 12, 20);    // villagers, all at work
+    set(7, 1, 3, 20, 200);   // iron mine
+    set(8, 1, 0, 10, 200);   // hunting ground, unstaffed
+    set(9, 1, 6, 40, 200);   // smithy
+    set(10, 1, 3, 30, 200);  // tailor
     w.save().Machines.at(1).Worker = 3;
 
     w.time().RunTime(10);
@@ -143,15 +143,15 @@ TEST(ProductionBands, RestRoomAndDeviceBonus) {
     struct {
         int level;
         double bonus;
-    } rest[] = {{0, 1}, {50, 1.5}, {99, 1.99}, {100, 2}, {150, 3}, {250, 5.5}, {399, 10.96},
-                {450, 13.5}, {599, 21.94}, {600, 1}, {1000, 1}};
+    } rest[] = {{0, 1},       {50, 1.5},   {99, 1.99},   {100, 2}, {150, 3}, {250, 5.5},
+                {399, 10.96}, {450, 13.5}, {599, 21.94}, {600, 1}, {1000, 1}};
     for (const auto& r : rest) EXPECT_NEAR(TimeSystem::RestRoomBonus(r.level), r.bonus, 1e-12) << r.level;
 
     struct {
         int workers;
         double bonus;
-    } device[] = {{0, 0}, {1, 0.01}, {100, 1}, {101, 1.005}, {200, 1.5}, {201, 1.5033},
-                  {300, 1.83}, {301, 1.8325}, {400, 2.08}, {401, 2}, {100000, 2}};
+    } device[] = {{0, 0},      {1, 0.01},     {100, 1},    {101, 1.005}, {200, 1.5}, {201, 1.5033},
+                  {300, 1.83}, {301, 1.8325}, {400, 2.08}, {401, 2},     {100000, 2}};
     for (const auto& d : device) EXPECT_NEAR(TimeSystem::CalcMachineAdd(d.workers), d.bonus, 1e-12) << d.workers;
 }
 
@@ -221,7 +221,9 @@ TEST_F(Production, LandRunningShortStopsAutomaticExpansionOfTheLowerTiers) {
     struct Case {
         double rest;
         bool tier0, tier1, tier2;
-    } cases[] = {{20000, true, true, true}, {19999.5, false, true, true}, {10000, false, true, true},
+    } cases[] = {{20000, true, true, true},
+                 {19999.5, false, true, true},
+                 {10000, false, true, true},
                  {9999, false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rest);

@@ -120,7 +120,8 @@ TEST_F(HostedCloud, TheVersionCheckMakesTheRecordAndTheNextStartBringsItUpToDate
 TEST_F(HostedCloud, TheRankingListsTwoAccountsInOrder) {
     // Above every record earlier runs left on the store: later runs rank higher.
     const auto since_2026 = std::chrono::system_clock::now().time_since_epoch() - std::chrono::seconds(1767225600);
-    const int base = 1'000'000'000 + static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(since_2026).count());
+    const int base =
+        1'000'000'000 + static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(since_2026).count());
     const AccountSession bob = SignIn("乙-");
     CloudObject record("Tindrel1EX");
     record.Set("UserID", bob.account.ObjectId());

@@ -37,9 +37,9 @@ TEST_F(SaveTest, ShortTextIsKeptAsideAndTheNewGameStartsFromWhatItHolds) {
         {Padded(R"({"Year": 5, "Builds": []})", 40), true, true},
         {Padded(R"({"总览信息": "中文中文中文中文", "Year": 5})", 40), true, true},
         {"not a record at all", false, true},
-        {R"({"Year": 5, "RestArea": "NaN"})", false, true},      // a new game on it would not be playable
+        {R"({"Year": 5, "RestArea": "NaN"})", false, true},  // a new game on it would not be playable
         {R"({"Year": 5, "Builds": [{"Rank": 9}]})", false, true},
-        {R"({"Year": 5, "Version": 17})", true, false},          // read, then barred by the version steps
+        {R"({"Year": 5, "Version": 17})", true, false},  // read, then barred by the version steps
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,10 +110,13 @@ TEST_F(SaveTest, UnreadableTextIsKeptAndNothingIsWritten) {
         Replace(good, "\"Builds\": [", "\"Builds\": [], \"X\": ["),
         Replace(good, "\"Machines\": [", "\"Machines\": [], \"X\": ["),
         Replace(good, "\"Achievements\": [", "\"Achievements\": [], \"X\": ["),
-        Replace(good, "\"Level\": 0,\n      \"Number\": 0.0\n    }\n  ],\n  \"UpgradeItems\"",
-                "\"Level\": 11,\n      \"Number\": 0.0\n    }\n  ],\n  \"UpgradeItems\""),  // device kind 7: 10 thresholds
-        Replace(good, "\"Name\": \"加速倍数加成\",\n      \"Level\": 0,", "\"Name\": \"加速倍数加成\",\n      \"Level\": 11,"),
-        Replace(good, "\"Name\": \"加速倍数加成\",\n      \"Level\": 0,", "\"Name\": \"加速倍数加成\",\n      \"Level\": -1,"),
+        Replace(
+            good, "\"Level\": 0,\n      \"Number\": 0.0\n    }\n  ],\n  \"UpgradeItems\"",
+            "\"Level\": 11,\n      \"Number\": 0.0\n    }\n  ],\n  \"UpgradeItems\""),  // device kind 7: 10 thresholds
+        Replace(good, "\"Name\": \"加速倍数加成\",\n      \"Level\": 0,",
+                "\"Name\": \"加速倍数加成\",\n      \"Level\": 11,"),
+        Replace(good, "\"Name\": \"加速倍数加成\",\n      \"Level\": 0,",
+                "\"Name\": \"加速倍数加成\",\n      \"Level\": -1,"),
         "[" + good + "]",
         good.substr(0, good.size() / 2),  // cut off half way
     };

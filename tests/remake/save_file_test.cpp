@@ -125,14 +125,14 @@ TEST_F(SaveTest, WhiteSpaceMemberOrderAndNumberTextDoNotMatter) {
 TEST_F(SaveTest, OneChangedValueFailsWithThreeLines) {
     const std::string original = WriteNewGame();
     const std::string stored = original.substr(12, 8);
-    WriteFile(MySave::SavePath(), Replace(Replace(original, "\"Year\": 1,", "\"Year\": 2,"), "\"Version\": 35,",
-                                          "\"Version\": 33,"));
+    WriteFile(MySave::SavePath(),
+              Replace(Replace(original, "\"Year\": 1,", "\"Year\": 2,"), "\"Version\": 35,", "\"Version\": 33,"));
     MySave::Init();
     EXPECT_FALSE(GameController::CRCCheck);
     const std::string computed = MySave::ComputeCrc(*MySave::Instance);
     EXPECT_NE(computed, stored);
-    const std::vector<std::string> expected = {"MySave Init", "存档校验失败，文件已被修改", "文件计算CRC为：" + computed,
-                                               "保存文本CRC为：" + stored};
+    const std::vector<std::string> expected = {"MySave Init", "存档校验失败，文件已被修改",
+                                               "文件计算CRC为：" + computed, "保存文本CRC为：" + stored};
     EXPECT_EQ(Log(), expected);
     // Nothing is migrated, and the record stays as read.
     EXPECT_EQ(MySave::Instance->Version, 33);
@@ -162,8 +162,8 @@ TEST_F(SaveTest, BarredSavingChangesNothing) {
 
 TEST_F(SaveTest, AcceptedCheckTextIsASetting) {
     const std::string original = WriteNewGame();
-    const std::string cheat = Replace(Replace(original, original.substr(12, 8), "13572468"), "\"Hour\": 0,",
-                                      "\"Hour\": 5,");
+    const std::string cheat =
+        Replace(Replace(original, original.substr(12, 8), "13572468"), "\"Hour\": 0,", "\"Hour\": 5,");
     WriteFile(MySave::SavePath(), cheat);
     auto configure = [](const std::optional<std::string>& value) {
         platform::settings::Settings s;

@@ -44,10 +44,10 @@ TEST_F(Achievements, AFirstStartGrantsFourteenLevels) {
 
 TEST_F(Achievements, LevelsAlreadyReachedAreNotGrantedAgain) {
     WriteSave([](MySave& s) {
-        s.TotalOfflineTime = 250000;        // levels 1..5 reached
-        s.Achievements[1].Level = 2;        // 3, 4 and 5 are new: points 1, 2, 2
-        s.TotalArea = 10000;                // below the first threshold
-        s.Achievements[0].Level = 13;       // the ladder's end
+        s.TotalOfflineTime = 250000;   // levels 1..5 reached
+        s.Achievements[1].Level = 2;   // 3, 4 and 5 are new: points 1, 2, 2
+        s.TotalArea = 10000;           // below the first threshold
+        s.Achievements[0].Level = 13;  // the ladder's end
         s.TotalOnlineTime = 2000000000;
         s.AchievePoints = 10;
         s.AchievePointsMax = 40;
@@ -66,15 +66,15 @@ TEST_F(Achievements, EveryKindMeasuresItsOwnValue) {
     WriteSave([](MySave& s) {
         s.TotalOfflineTime = 0;
         s.TotalArea = 0;
-        s.TotalOnlineTime = 20000;                                     // kind 0: 3 levels
-        s.TimeData.TotalDay = 5;                                       // kind 2: 3 levels
-        for (int i = 0; i < 12; ++i) s.Builds[i].Level = 2;            // kind 4: 12 built: 3 levels
-        s.Builds[12].Level = -7;                                       // counted as 0 in kind 5
-        s.Builds[13].Level = 26;                                       // kind 5: 24 + 26 = 50: 2 levels
+        s.TotalOnlineTime = 20000;                           // kind 0: 3 levels
+        s.TimeData.TotalDay = 5;                             // kind 2: 3 levels
+        for (int i = 0; i < 12; ++i) s.Builds[i].Level = 2;  // kind 4: 12 built: 3 levels
+        s.Builds[12].Level = -7;                             // counted as 0 in kind 5
+        s.Builds[13].Level = 26;                             // kind 5: 24 + 26 = 50: 2 levels
         for (auto& b : s.Builds) b.Worker = 0;
-        s.Builds[0].Worker = 60;                                       // kind 6: 60 - 0: 2 levels
+        s.Builds[0].Worker = 60;  // kind 6: 60 - 0: 2 levels
         s.Builds[1].Worker = -40;
-        s.Machines[0].WorkerMax = 3;                                   // kind 7: 5: 2 levels
+        s.Machines[0].WorkerMax = 3;  // kind 7: 5: 2 levels
         s.Machines[2].WorkerMax = 2;
     });
     ASSERT_TRUE(harness.LoadScene("Tindrel1EX"));

@@ -35,7 +35,8 @@ TEST_F(AchievementPage, TheSpeedCapFollowsTheBoughtLevelFromTheFirstFrame) {
 
 TEST_F(AchievementPage, ANewGameListsItsEightAchievements) {
     Open();
-    const char* names[] = {"在线时间", "离线时间", "在线天数", "领土面积", "建筑数量", "建筑等级", "人口数量", "设备数量"};
+    const char* names[] = {"在线时间", "离线时间", "在线天数", "领土面积",
+                           "建筑数量", "建筑等级", "人口数量", "设备数量"};
     for (int i = 0; i < 8; ++i) {
         const AchieveData& a = save().Achievements[static_cast<std::size_t>(i)];
         EXPECT_EQ(a.Name, names[i]);
@@ -149,8 +150,8 @@ TEST_F(AchievementPage, TheSummaryLineShowsAPurchaseOnlyFromTheNextHour) {
     save().TotalOfflineTime = 250000;
     harness.StepSeconds(1.0);
     const std::string line = ui.Label(kPage + "TopText");
-    EXPECT_EQ(line.substr(0, line.find("人口")), "领土：" + NumToString::PrintNumber(save().RestArea) +
-                                                     "/5万          成就点：7/9      ");
+    EXPECT_EQ(line.substr(0, line.find("人口")),
+              "领土：" + NumToString::PrintNumber(save().RestArea) + "/5万          成就点：7/9      ");
     ShowUpgrades();
     Buy(0);
     EXPECT_EQ(ui.Label(kPage + "TopText"), line);

@@ -109,8 +109,9 @@ TEST_F(BuildPanelScene, AddAndRemoveMoveTheWorkerStepAndRedrawTheRow) {
     EXPECT_EQ(B(1).Worker, 3);
     Settle();
     EXPECT_EQ(ui.Label(RowText(1)), "水井 Lv1：3人\n清水：100/200");
-    EXPECT_EQ(ui.Label(RowText(0)), "草屋：10/10人\n流民：空闲5人【" +
-                                        std::to_string(save().VillagerCome.MaxCount - save().VillagerCome.CurrentCount) + "】");
+    EXPECT_EQ(ui.Label(RowText(0)),
+              "草屋：10/10人\n流民：空闲5人【" +
+                  std::to_string(save().VillagerCome.MaxCount - save().VillagerCome.CurrentCount) + "】");
     ui.Press(Row(3) + "Button-");  // nobody works there: nothing moves
     ui.Press(Row(2) + "Button-");
     Settle();
@@ -187,8 +188,8 @@ TEST_F(BuildPanelScene, TheStepButtonFollowsTheDriftersHeadCount) {
         const char* word;
     };
     const Case cases[] = {
-        {1, 49, 1, "1人"},       {1, 50, 10, "十人"},     {10, 499, 1, "1人"},      {10, 500, 100, "百人"},
-        {100, 4999, 1, "1人"},   {100, 5000, 1000, "千人"}, {1000, 50000, 10000, "万人"}, {10000, 1e9, 1, "1人"},
+        {1, 49, 1, "1人"},     {1, 50, 10, "十人"},       {10, 499, 1, "1人"},          {10, 500, 100, "百人"},
+        {100, 4999, 1, "1人"}, {100, 5000, 1000, "千人"}, {1000, 50000, 10000, "万人"}, {10000, 1e9, 1, "1人"},
     };
     for (const Case& c : cases) {
         GameModel::AddNum = c.before;

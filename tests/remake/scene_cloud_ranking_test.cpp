@@ -21,9 +21,12 @@ protected:
                 Value area = std::int64_t{1000}) {
         char id[25];
         std::snprintf(id, sizeof id, "%024x", ++others_);
-        std::map<std::string, Value> values{{"UserID", std::string(id)}, {"UserName", name},
-                                            {"Population", std::int64_t{population}}, {"LinkTimes", std::int64_t{3}},
-                                            {"Days", std::int64_t{12}}, {"Version", std::int64_t{version}},
+        std::map<std::string, Value> values{{"UserID", std::string(id)},
+                                            {"UserName", name},
+                                            {"Population", std::int64_t{population}},
+                                            {"LinkTimes", std::int64_t{3}},
+                                            {"Days", std::int64_t{12}},
+                                            {"Version", std::int64_t{version}},
                                             {"TotalArea", area}};
         if (error) values["Error"] = std::int64_t{*error};
         Put(id, values);

@@ -52,7 +52,7 @@ TEST_F(CloudRecord, AFirstStartWith25PeopleMakesOneRecordOwnedByTheAccount) {
 }
 
 struct PairCase {
-    int people, area;            // now
+    int people, area;              // now
     int wantPopulation, wantArea;  // stored afterwards (stored before: 500 and 80000)
 };
 
@@ -174,7 +174,8 @@ class CloudTime : public CloudRecord, public ::testing::WithParamInterface<std::
 TEST_P(CloudTime, TwoDaysOrMoreWithoutAnUploadAreTold) {
     const auto [daysAgo, line] = GetParam();
     const engine::DateTime now = engine::Clock::Current().Now();
-    PutMine({{"CloudTime", now - engine::TimeSpan(static_cast<std::int64_t>(daysAgo * engine::TimeSpan::TicksPerDay))}});
+    PutMine(
+        {{"CloudTime", now - engine::TimeSpan(static_cast<std::int64_t>(daysAgo * engine::TimeSpan::TicksPerDay))}});
     WriteVillage(25);
     StartAndSettle();
     int told = 0;
@@ -239,8 +240,10 @@ TEST_F(CloudRecord, AFailedRecordQueryLeavesNoRecord) {
 
 TEST_F(CloudRecord, ARecordAnotherAccountMadeWithTheSameIdIsNotThePlayers) {
     // Someone else's record claiming the player's id, with the error mark 2.
-    Put("0000000000000000000000b2", {{"UserID", std::string(kMe)}, {"UserName", std::string("冒名")},
-                                     {"Error", std::int64_t{2}}, {"Version", std::int64_t{99}}});
+    Put("0000000000000000000000b2", {{"UserID", std::string(kMe)},
+                                     {"UserName", std::string("冒名")},
+                                     {"Error", std::int64_t{2}},
+                                     {"Version", std::int64_t{99}}});
     WriteVillage(25);
     StartAndSettle();
     EXPECT_TRUE(GameController::CRCCheck && GameController::SaveCheck);

@@ -159,8 +159,12 @@ TEST_F(CloudSlots, WithSavingBarredTheUploadIsSilentButTheButtonsStillHide) {
 
 TEST_F(CloudSlots, ADownloadWritesTheSlotOverTheFileQuitsAndTheNextStartLoadsIt) {
     WriteVillage(30);
-    const std::string text = SlotText([](MySave& s) { s.TotalArea = 777777; s.Hour = 13; });
-    PutMine({{"Cloud2", text}, {"Cloud2Detail", std::string("时间：2024/2/1 8:00:00\n版本：35\n人口：30\n领土：777777")}});
+    const std::string text = SlotText([](MySave& s) {
+        s.TotalArea = 777777;
+        s.Hour = 13;
+    });
+    PutMine(
+        {{"Cloud2", text}, {"Cloud2Detail", std::string("时间：2024/2/1 8:00:00\n版本：35\n人口：30\n领土：777777")}});
     Open();
     OpenWindow();
     ASSERT_TRUE(ui.Visible(Download(2)));

@@ -48,7 +48,8 @@ protected:
         engine::ui::RegisterUiComponents();
         RegisterRemakeComponents();
         // The network time agrees with the device clock; no test reaches the network.
-        TimeSystem::SetNetTimeSource([]() -> engine::Task<engine::DateTime> { co_return engine::Clock::Current().Now(); });
+        TimeSystem::SetNetTimeSource(
+            []() -> engine::Task<engine::DateTime> { co_return engine::Clock::Current().Now(); });
     }
     ~RemakeScene() override {
         ResetRemakeStatics();
@@ -66,7 +67,8 @@ protected:
     }
 
     // The save of the coming start: a new game whose first house holds `people`, then `change`.
-    void WriteVillage(int people, const std::function<void(MySave&)>& change = [](MySave&) {}) {
+    void WriteVillage(
+        int people, const std::function<void(MySave&)>& change = [](MySave&) {}) {
         WriteSave([&](MySave& s) {
             s.Builds[0].Amount = people;
             s.Builds[0].Max = people;

@@ -65,10 +65,8 @@ TEST_F(Devices, OneItemShortRefusesWithTheSameMessage) {
     for (const Case& c : {Case{"建材", 16}, Case{"零件", 20}, Case{"机械", 21}, Case{"领土", -1}}) {
         ResetRemakeStatics();
         Open();
-        if (c.building < 0)
-            save().RestArea = 999.99;
-        else
-            B(c.building).Amount = 999.99;
+        if (c.building < 0) save().RestArea = 999.99;
+        else B(c.building).Amount = 999.99;
         ui.Press(Row(2) + "ButtonEx");
         EXPECT_EQ(BoxText(), "每台占地1千，需求建材零件机械各1000") << c.what;
         EXPECT_EQ(M(2).Level, 0) << c.what;

@@ -12,7 +12,8 @@ class WithoutNetwork : public RemakeScene {};
 
 TEST_F(WithoutNetwork, AStartIsOneWarningNamingTheSettingAndTheClockRuns) {
     TimeSystem::SetNetTimeSource([]() -> engine::Task<engine::DateTime> {
-        throw foundation::NetTimeError("Network time request to https://www.baidu.com/ failed: Could not establish connection");
+        throw foundation::NetTimeError(
+            "Network time request to https://www.baidu.com/ failed: Could not establish connection");
         co_return engine::DateTime();
     });
     StartScene();

@@ -9,11 +9,11 @@ namespace remake_test {
 namespace {
 
 struct Credit {
-    int gap;          // seconds between the file's last write and the start
-    double offlineX;  // the record's offline factor
-    int credit;       // banked seconds
-    int land;         // territory from the credit
-    const char* line; // the log line, or "" for none
+    int gap;           // seconds between the file's last write and the start
+    double offlineX;   // the record's offline factor
+    int credit;        // banked seconds
+    int land;          // territory from the credit
+    const char* line;  // the log line, or "" for none
 };
 
 class OfflineCredit : public RemakeScene, public ::testing::WithParamInterface<Credit> {};
@@ -156,8 +156,8 @@ TEST_F(DailyGift, TheGiftLadderAtItsThresholds) {
         EXPECT_EQ(save().AchievePoints, pointsBefore + s.points) << "t = " << s.t;
         EXPECT_EQ(save().AchievePointsMax, pointsMaxBefore + s.points) << "t = " << s.t;
         EXPECT_EQ(save().TotalArea, areaBefore + 10 + land + 100) << "t = " << s.t;
-        EXPECT_TRUE(LogHas("第" + std::to_string(s.t) + "天福利：领土+" + NumToString::PrintNumber(land) +
-                           "，成就点+" + std::to_string(s.points)))
+        EXPECT_TRUE(LogHas("第" + std::to_string(s.t) + "天福利：领土+" + NumToString::PrintNumber(land) + "，成就点+" +
+                           std::to_string(s.points)))
             << LogText();
     }
 }

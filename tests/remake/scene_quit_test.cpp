@@ -60,7 +60,8 @@ TEST_P(QuitBarred, WithEitherFlagClearedNothingIsWrittenAndTheQuitWaitsHalfASeco
     EXPECT_TRUE(harness.engine().finished());
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, QuitBarred, ::testing::Values(Barred{false, true}, Barred{true, false}, Barred{false, false}));
+INSTANTIATE_TEST_SUITE_P(Flags, QuitBarred,
+                         ::testing::Values(Barred{false, true}, Barred{true, false}, Barred{false, false}));
 
 }  // namespace
 }  // namespace remake_test

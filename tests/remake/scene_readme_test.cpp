@@ -37,7 +37,8 @@ TEST_F(HelpPage, ATopicReplacesTheTextAndCloseHidesTheArea) {
     ui.Press(Topic(2));
     EXPECT_TRUE(ui.Visible(kHelp + "PanelDetail"));
     EXPECT_EQ(Detail(),
-              "扩建与自动扩建：\n\n建筑每次扩建增加当前容量3%的空间\n领土少于2万时关闭一级建筑的自动扩建\n领土少于1万时关闭二级建筑的自动扩建");
+              "扩建与自动扩建：\n\n建筑每次扩建增加当前容量3%"
+              "的空间\n领土少于2万时关闭一级建筑的自动扩建\n领土少于1万时关闭二级建筑的自动扩建");
     ui.Press(Topic(3));
     EXPECT_EQ(Detail(), "20人口开启排行榜，数据异常者不上榜\n\n30人口开启云存档，上传或读取后有1小时的冷却\n");
     ui.Press(kHelp + "PanelDetail/ButtonClose");

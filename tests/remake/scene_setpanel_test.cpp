@@ -35,8 +35,8 @@ TEST_F(SettingsPage, AFirstStartStoresZeroUnderEveryKeyAndEveryOptionIsOff) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt(kKeys[n], -1), 0) << kKeys[n];
         EXPECT_FALSE(ui.IsOn(Option(kToggles[n]))) << kToggles[n];
     }
-    EXPECT_FALSE(GameModel::ToggleT0 || GameModel::ToggleT00 || GameModel::ToggleT2 ||
-                 GameModel::ToggleT3 || GameModel::ToggleT4);
+    EXPECT_FALSE(GameModel::ToggleT0 || GameModel::ToggleT00 || GameModel::ToggleT2 || GameModel::ToggleT3 ||
+                 GameModel::ToggleT4);
 }
 
 TEST_F(SettingsPage, StoredValuesAreRestoredAndAnyNonZeroIsRewrittenAsOne) {

@@ -35,12 +35,11 @@ TEST_F(Startup, DebugLinesOfAFirstStartComeInTheBootstrapsOrder) {
     harness.Step(1);
     // First-frame steps in the order the behaviours were added; the start-up credit of a save
     // written this very second is none.
-    EXPECT_THAT(DebugLines(),
-                ElementsAreArray({"========GameController Start========", "离线检测", "TopPanelController Start",
-                                  "UpPanelController Start", "MiddlePanelController Start",
-                                  "BuildPanelController Start", "MachinePanelController Start",
-                                  "AchievePanelController Start", "ReadmePanelController Start",
-                                  "SetPanelController Start"}));
+    EXPECT_THAT(DebugLines(), ElementsAreArray({"========GameController Start========", "离线检测",
+                                                "TopPanelController Start", "UpPanelController Start",
+                                                "MiddlePanelController Start", "BuildPanelController Start",
+                                                "MachinePanelController Start", "AchievePanelController Start",
+                                                "ReadmePanelController Start", "SetPanelController Start"}));
     EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(harness.log().Count(engine::LogLevel::Warning), 0u);
 }
@@ -82,7 +81,7 @@ TEST_F(Startup, TheModelWritesItsBoundValuesBackAndOnlyOnAChange) {
 
 TEST_F(Startup, EveryPanelSitsUnderMainPanelWithScaleOneAndNoOffsets) {
     StartScene();
-    const char* panels[] = {"TopPanel",    "UpPanel",      "MiddlePanel", "MessageBOX", "BuildPanel",
+    const char* panels[] = {"TopPanel",     "UpPanel",      "MiddlePanel", "MessageBOX", "BuildPanel",
                             "MachinePanel", "AchievePanel", "ReadmePanel", "SetPanel"};
     engine::GameObject& main = harness.Require("Canvas/MainPanel");
     ASSERT_EQ(main.childCount(), std::size(panels));

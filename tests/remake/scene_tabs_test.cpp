@@ -50,8 +50,7 @@ TEST_F(Tabs, TheAchievementsTabRedrawsTheAchievementList) {
     StartScene();
     save().Achievements[2].Level = 1;
     Tab(2);
-    EXPECT_EQ(ui.Label("Canvas/MainPanel/AchievePanel/Panel0/Viewport/Content/Text2").substr(0, 18),
-              "在线天数：Lv1");
+    EXPECT_EQ(ui.Label("Canvas/MainPanel/AchievePanel/Panel0/Viewport/Content/Text2").substr(0, 18), "在线天数：Lv1");
 }
 
 TEST_F(Tabs, RankingAndCloudButtonsFollowTheLinkAndThePopulation) {
@@ -64,7 +63,7 @@ TEST_F(Tabs, RankingAndCloudButtonsFollowTheLinkAndThePopulation) {
         bool link, cloud;
     };
     const Case cases[] = {{false, 100, false, false}, {true, 19, false, false}, {true, 20, true, false},
-                          {true, 29, true, false},    {true, 30, true, true},    {false, 30, false, false}};
+                          {true, 29, true, false},    {true, 30, true, true},   {false, 30, false, false}};
     for (const Case& c : cases) {
         GameController::TapLinked = c.linked;
         GameController::pop = c.pop;

@@ -11,7 +11,8 @@ namespace remake_test {
 namespace {
 
 std::string Item(int i) {
-    return std::string(i <= 11 ? "Canvas/MainPanel/UpPanel/ResText/UpItem" : "Canvas/MainPanel/UpPanel/ResText2/UpItem") +
+    return std::string(i <= 11 ? "Canvas/MainPanel/UpPanel/ResText/UpItem"
+                               : "Canvas/MainPanel/UpPanel/ResText2/UpItem") +
            std::to_string(i);
 }
 

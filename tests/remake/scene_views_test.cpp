@@ -70,11 +70,13 @@ TEST_F(Views, EveryControlOfEveryTemplateIsBound) {
     for (int i = 0; i < 8; ++i) {
         const std::string row = "Viewport/Content/Text" + std::to_string(i);
         EXPECT_NE(achieve->Panel0->gameObject().FindChild(row)->GetComponent<engine::ui::Text>(), nullptr);
-        EXPECT_NE(achieve->Panel1->gameObject().FindChild(row + "/Button")->GetComponent<engine::ui::Button>(), nullptr);
+        EXPECT_NE(achieve->Panel1->gameObject().FindChild(row + "/Button")->GetComponent<engine::ui::Button>(),
+                  nullptr);
     }
     BuildPanel* build = platform::panels::UIKit::OpenPanel<BuildPanel>();
     for (int r = 0; r < 6; ++r)
-        for (const std::string& b : {std::string("Button-"), std::string("Button+"), std::string("ButtonEx"), "Text" + std::to_string(r)})
+        for (const std::string& b :
+             {std::string("Button-"), std::string("Button+"), std::string("ButtonEx"), "Text" + std::to_string(r)})
             EXPECT_NE(build->DownPanel->gameObject().FindChild("Panel" + std::to_string(r) + "/" + b), nullptr);
     platform::panels::UIKit::OpenPanel<ReadmePanel>();
     platform::panels::UIKit::OpenPanel<UIMenuPanel>();

@@ -166,7 +166,7 @@ TEST(Calendar, MonthEndRunsTheDayRuleTwiceAndYearEndTheMonthRuleTwice) {
     EXPECT_EQ(months, (std::vector<int>{13, 1}));
     EXPECT_EQ(w.time().Year.Value(), year + 1);
     EXPECT_EQ(w.save().Year, year + 1);
-    EXPECT_EQ(w.b(0).Max, 12);                                  // day rule twice
+    EXPECT_EQ(w.b(0).Max, 12);                                   // day rule twice
     EXPECT_DOUBLE_EQ(w.b(4).Amount, -1000 * 1.00001 * 1.00001);  // month rule twice
 }
 
@@ -200,7 +200,8 @@ TEST(WallClock, GapsBetweenTicks) {
         EXPECT_EQ(w.save().TimeData.CurrentTimeStamp, TimeSystem::GetTotalSeconds());
         EXPECT_EQ(w.net.requests - requests, c.requests);
         EXPECT_EQ(w.save().TotalOfflineTime, bank + (c.credited ? c.gap : 0));
-        const std::string line = "您刚刚离开了" + std::to_string(c.gap) + "秒，离线时间增加" + std::to_string(c.gap) + "秒。";
+        const std::string line =
+            "您刚刚离开了" + std::to_string(c.gap) + "秒，离线时间增加" + std::to_string(c.gap) + "秒。";
         EXPECT_EQ(box.LastLogLine(), c.credited ? line : "");
         EXPECT_TRUE(GameController::SaveCheck);
     }

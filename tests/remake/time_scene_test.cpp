@@ -47,7 +47,10 @@ protected:
     BuildItem& b(int n) { return save().Builds.at(static_cast<std::size_t>(n)); }
     SetPanel& settings() { return *platform::panels::UIKit::GetPanel<SetPanel>(); }
     engine::ui::Toggle& autoToggle(int n) {
-        return *settings().AutoPanel->gameObject().FindChild("T" + std::to_string(n))->GetComponent<engine::ui::Toggle>();
+        return *settings()
+                    .AutoPanel->gameObject()
+                    .FindChild("T" + std::to_string(n))
+                    ->GetComponent<engine::ui::Toggle>();
     }
     bool BoxVisible() { return platform::panels::UIKit::GetPanel<MessageBOX>()->gameObject().activeSelf(); }
     std::string Log() { return platform::panels::UIKit::GetPanel<UpPanel>()->MessageText->text(); }

@@ -32,27 +32,39 @@ TEST_F(SaveFile, ANewWorldHoldsTheTablesAndWritesNoFile) {
     EXPECT_EQ((std::vector<int>{s.GameTime.Year, s.GameTime.Month, s.GameTime.Day, s.GameTime.Hour}),
               (std::vector<int>{2023, 1, 1, 0}));
 
-    struct RegionRow { int id; const char* name; int pos, size, used, rest, max; };
+    struct RegionRow {
+        int id;
+        const char* name;
+        int pos, size, used, rest, max;
+    };
     const RegionRow regions[] = {{0, "村庄", 0, 0, 1000, -1000, 0}, {1, "郊外", 1000, 0, 1000, -1000, 0}};
     ASSERT_EQ(s.区域列表.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         const auto& r = s.区域列表[i];
         const RegionRow& e = regions[i];
         EXPECT_EQ(std::tie(r.ID, r.Pos, r.Size, r.AreaUsed, r.AreaRest, r.AreaMax),
-                  std::tie(e.id, e.pos, e.size, e.used, e.rest, e.max)) << i;
+                  std::tie(e.id, e.pos, e.size, e.used, e.rest, e.max))
+            << i;
         EXPECT_EQ(r.Name, e.name);
     }
 
-    struct PlotRow { int region, lv, id; const char* name; int pos, size, amount, max; };
-    const PlotRow plots[] = {{0, 1, 0, "仓库区", 0, 10, 20, 100},     {0, 1, 1, "功能区", 0, 10, 0, 100},
-                             {0, 1, 2, "生产区", 0, 10, 0, 100},      {1, 1, 3, "河流", 1000, 100, 0, 10000},
+    struct PlotRow {
+        int region, lv, id;
+        const char* name;
+        int pos, size, amount, max;
+    };
+    const PlotRow plots[] = {{0, 1, 0, "仓库区", 0, 10, 20, 100},
+                             {0, 1, 1, "功能区", 0, 10, 0, 100},
+                             {0, 1, 2, "生产区", 0, 10, 0, 100},
+                             {1, 1, 3, "河流", 1000, 100, 0, 10000},
                              {1, 1, 4, "草地", 1000, 100, 0, 10000}};
     ASSERT_EQ(s.地块列表.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         const auto& p = s.地块列表[i];
         const PlotRow& e = plots[i];
         EXPECT_EQ(std::tie(p.Region, p.Lv, p.ID, p.Pos, p.Size, p.Amount, p.Max),
-                  std::tie(e.region, e.lv, e.id, e.pos, e.size, e.amount, e.max)) << i;
+                  std::tie(e.region, e.lv, e.id, e.pos, e.size, e.amount, e.max))
+            << i;
         EXPECT_EQ(p.Name, e.name);
     }
 
@@ -210,8 +222,9 @@ TEST_F(SaveFile, AMissingMemberKeepsItsDefaultAndElementsAreBuiltByTheirConstruc
     V2Save::Init();
 
     EXPECT_EQ(save().Version, 1);
-    EXPECT_EQ((std::vector<int>{save().GameTime.Year, save().GameTime.Month, save().GameTime.Day, save().GameTime.Hour}),
-              (std::vector<int>{2023, 1, 1, 7}));
+    EXPECT_EQ(
+        (std::vector<int>{save().GameTime.Year, save().GameTime.Month, save().GameTime.Day, save().GameTime.Hour}),
+        (std::vector<int>{2023, 1, 1, 7}));
     const 地块& plot = save().地块列表[0];
     EXPECT_EQ(plot.Name, "河流");
     EXPECT_EQ(std::tie(plot.Region, plot.Lv, plot.Pos, plot.Size, plot.Amount, plot.Max),

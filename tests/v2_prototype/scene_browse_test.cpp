@@ -61,8 +61,10 @@ TEST_F(Browse, APlotShowsItsWarehousesOrBuildings) {
     Tap(Plot(0));
     EXPECT_EQ(Location(), "[地图]-[村庄]-[仓库区]");
     EXPECT_TRUE(ui.Visible(kDetails));
-    EXPECT_THAT(Labels(kDetails), ElementsAre("1*清水\n10/1000", "1*食物\n10/1000", "1*木材\n10/1000", "1*石材\n10/1000"));
-    EXPECT_THAT(Names(kDetails), ElementsAre("DetailButtons[0]", "DetailButtons[1]", "DetailButtons[2]", "DetailButtons[3]"));
+    EXPECT_THAT(Labels(kDetails),
+                ElementsAre("1*清水\n10/1000", "1*食物\n10/1000", "1*木材\n10/1000", "1*石材\n10/1000"));
+    EXPECT_THAT(Names(kDetails),
+                ElementsAre("DetailButtons[0]", "DetailButtons[1]", "DetailButtons[2]", "DetailButtons[3]"));
 
     Tap(Plot(1));
     EXPECT_EQ(Location(), "[地图]-[村庄]-[功能区]");

@@ -20,14 +20,15 @@ class Startup : public V2Test {};
 
 TEST_F(Startup, DebugLinesComeInTheBootstrapsOrder) {
     ASSERT_TRUE(harness.LoadScene("TindrelV2"));
-    EXPECT_THAT(Log(), ElementsAreArray({"========V2Controller脚本初始化========", "GameController Awake", "V2Save Init",
-                                         "UIController Awake", "AreaPanelController Awake", "TopPanelController Awake",
-                                         "MainMenuController Awake", "========注册模块========", "TimeSystem Init"}));
+    EXPECT_THAT(Log(),
+                ElementsAreArray({"========V2Controller脚本初始化========", "GameController Awake", "V2Save Init",
+                                  "UIController Awake", "AreaPanelController Awake", "TopPanelController Awake",
+                                  "MainMenuController Awake", "========注册模块========", "TimeSystem Init"}));
     harness.log().Clear();
     harness.Step(1);
-    EXPECT_THAT(Log(), ElementsAreArray({"========Start脚本运行========", "GameController Start", "UIController Start",
-                                         "AreaPanelController Start", "TopPanelController Start",
-                                         "MainMenuController Start"}));
+    EXPECT_THAT(
+        Log(), ElementsAreArray({"========Start脚本运行========", "GameController Start", "UIController Start",
+                                 "AreaPanelController Start", "TopPanelController Start", "MainMenuController Start"}));
     EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(harness.log().Count(engine::LogLevel::Warning), 0u);
 }

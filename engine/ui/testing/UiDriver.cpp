@@ -15,7 +15,8 @@ T& Control(engine::testing::EngineHarness& h, const std::string& path) {
 }
 
 void Refused(const char* what, const std::string& path) {
-    throw std::runtime_error(std::string(what) + " refused at " + path + " (hidden, not interactable, or the control kept its value)");
+    throw std::runtime_error(std::string(what) + " refused at " + path +
+                             " (hidden, not interactable, or the control kept its value)");
 }
 
 }  // namespace
@@ -36,7 +37,9 @@ void UiDriver::SetToggle(const std::string& path, bool on) {
     if (!TrySetToggle(path, on)) Refused("toggle", path);
 }
 
-bool UiDriver::TryDrag(const std::string& path, float value) { return Control<Slider>(harness_, path).PlayerDrag(value); }
+bool UiDriver::TryDrag(const std::string& path, float value) {
+    return Control<Slider>(harness_, path).PlayerDrag(value);
+}
 
 void UiDriver::Drag(const std::string& path, float value) {
     if (!TryDrag(path, value)) Refused("drag", path);

@@ -22,9 +22,9 @@ namespace platform::cloud::testing {
 inline constexpr const char* kHostedStoreEnv = "TINDREL_HOSTED_STORE_ENV";
 
 struct HostedServer {
-  std::string url;
-  std::string app_id = "tindrel";
-  HostedCloudStore::Options Options(int timeout_seconds = 10) const;
+    std::string url;
+    std::string app_id = "tindrel";
+    HostedCloudStore::Options Options(int timeout_seconds = 10) const;
 };
 
 std::optional<HostedServer> FromEnvironment(std::string* why_none);
@@ -36,13 +36,13 @@ bool StepUntil(engine::testing::EngineHarness& harness, const std::function<bool
 
 template <class T>
 T Await(engine::testing::EngineHarness& harness, engine::Task<T>& task) {
-  if (!StepUntil(harness, [&] { return task.IsCompleted(); }))
-    throw std::runtime_error("the hosted store did not answer in time");
-  return task.Result();
+    if (!StepUntil(harness, [&] { return task.IsCompleted(); }))
+        throw std::runtime_error("the hosted store did not answer in time");
+    return task.Result();
 }
 
 // A new account on `store`, its session in use there.
-AccountSession SignUpFresh(engine::testing::EngineHarness& harness, HostedCloudStore& store,
-                           const std::string& prefix, const std::string& password = "pw-Tindrel-1");
+AccountSession SignUpFresh(engine::testing::EngineHarness& harness, HostedCloudStore& store, const std::string& prefix,
+                           const std::string& password = "pw-Tindrel-1");
 
 }  // namespace platform::cloud::testing

@@ -57,7 +57,8 @@ TEST_F(Adventure, TheCampOpensAtAProductivityOf500) {
 TEST_F(Adventure, AHeroRowOpensTheFight) {
     Ability(500);
     Press("BottomPanel2/B1Panel/B1Button[0]");
-    for (int i = 1; i <= 20; ++i) EXPECT_TRUE(Visible("HeroPanel/Viewport/Content/Hero" + std::to_string(i) + "/HeroData"));
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_TRUE(Visible("HeroPanel/Viewport/Content/Hero" + std::to_string(i) + "/HeroData"));
     const int clicks = save().clicktime;
     Press("HeroPanel/Viewport/Content/Hero7/HeroData");
     EXPECT_EQ(LastLine(), "点击了英雄按钮7");

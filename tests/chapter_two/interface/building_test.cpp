@@ -92,8 +92,10 @@ TEST_F(Building, TheAreaPageNamesTheBuildingTheStepAndTheMaterial) {
     TapRow(3);
     const BuildJson& j = tables().buildlist.at(3);
     const std::string text = Label("BuildBox/BuildArea/Text");
-    EXPECT_EQ(text.rfind(save().BuildList.at(3).Name + "\n" + j.Detail + "\n扩建面积：10\n需求材料：" + MaterialOf(3).Name + " ", 0),
-              0u)
+    EXPECT_EQ(
+        text.rfind(
+            save().BuildList.at(3).Name + "\n" + j.Detail + "\n扩建面积：10\n需求材料：" + MaterialOf(3).Name + " ", 0),
+        0u)
         << text;
 }
 

@@ -39,11 +39,11 @@ TEST_F(Overview, NamesTheOwnerWhenTheSaveHasOne) {
 TEST_F(Overview, ResourceDetailsSkipEmptyStocksAndLineUpTheNames) {
     StartScene();
     for (auto& [key, res] : save().ResList) res.Amount = 0;
-    save().ResList.at(1).Amount = 250;         // 饮水: two characters, four blanks
-    save().ResList.at(4).Amount = -7.6;        // 食物: negative, listed in red
-    save().ResList.at(8).Amount = 12;          // 研究点: three characters, no blanks
+    save().ResList.at(1).Amount = 250;   // 饮水: two characters, four blanks
+    save().ResList.at(4).Amount = -7.6;  // 食物: negative, listed in red
+    save().ResList.at(8).Amount = 12;    // 研究点: three characters, no blanks
     save().ResList.at(5).Name = "木";
-    save().ResList.at(5).Amount = 3;           // one character, eight blanks
+    save().ResList.at(5).Amount = 3;  // one character, eight blanks
     Press("TotalPanel/DetailButton2");
     EXPECT_TRUE(Visible("DetailPanel"));
     EXPECT_EQ(Label("DetailPanel/Text"),

@@ -84,11 +84,14 @@ TEST_F(Settings, TheHelpTextsReadAsWritten) {
     EXPECT_EQ(save().clicktime, clicks + 1);
     EXPECT_TRUE(Visible("SettingPanel"));
     EXPECT_EQ(Label("SettingPanel/Text"),
-              "    【开局建议】\n\n开局优先采集木材，扩建仓库。\n\n住房保持60%左右的入住率。\n\n道路可以先少建，后面慢慢升到20占比。"
+              "    "
+              "【开局建议】\n\n开局优先采集木材，扩建仓库。\n\n住房保持60%"
+              "左右的入住率。\n\n道路可以先少建，后面慢慢升到20占比。"
               "\n\n生产建筑只要繁忙度不超过100%就行，要用的时候再扩建");
     const std::vector<std::pair<std::string, std::string>> texts = {
         {"Button1",
-         "\n游戏时间一年为现实一天，每10秒(游戏中1小时)产生一次收益\n\n离线可增加离线时间，消耗离线时间可以加速生产，初始为10倍加速"
+         "\n游戏时间一年为现实一天，每10秒(游戏中1小时)"
+         "产生一次收益\n\n离线可增加离线时间，消耗离线时间可以加速生产，初始为10倍加速"
          "\n\n单次离线时间上限随村民人数增加"},
         {"Button2", "    没有写"},
         {"Button3", "    也没写"},

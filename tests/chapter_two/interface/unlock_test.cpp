@@ -53,8 +53,9 @@ TEST_F(Unlocks, AMetRequirementUnlocksAndPaysOnlyWhenPaid) {
         const std::size_t lines = LineCount();
         Press(Item(3));
         const std::string name = save().UnlockList.at(3).Name;
-        EXPECT_EQ(LinesAfter(lines), (std::vector<std::string>{
-                                         std::string(type ? "需消耗：" : "需要：") + "木材100 石材50", "[" + name + "]已解锁"}))
+        EXPECT_EQ(LinesAfter(lines),
+                  (std::vector<std::string>{std::string(type ? "需消耗：" : "需要：") + "木材100 石材50",
+                                            "[" + name + "]已解锁"}))
             << type;
         EXPECT_DOUBLE_EQ(Stock(5), type ? 50 : 150);
         EXPECT_DOUBLE_EQ(Stock(6), type ? 10 : 60);

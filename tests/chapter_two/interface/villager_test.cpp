@@ -13,8 +13,14 @@ TEST_F(Villagers, PromotableCountsFollowTheRatio) {
     struct Case {
         int level, here, above, expected;
     };
-    for (const Case& c : std::vector<Case>{{1, 30, 0, 6}, {1, 30, 4, 2}, {1, 30, 6, 0}, {1, 30, 9, 0}, {1, 5, 0, 0},
-                                           {1, 6, 0, 1}, {1, 0, 0, 0}, {19, 30, 0, 6}}) {
+    for (const Case& c : std::vector<Case>{{1, 30, 0, 6},
+                                           {1, 30, 4, 2},
+                                           {1, 30, 6, 0},
+                                           {1, 30, 9, 0},
+                                           {1, 5, 0, 0},
+                                           {1, 6, 0, 1},
+                                           {1, 0, 0, 0},
+                                           {19, 30, 0, 6}}) {
         save().VillagerSum[c.level] = c.here;
         save().VillagerSum[c.level + 1] = c.above;
         EXPECT_EQ(Manager()->VillagerLevelUpNum(c.level), c.expected) << c.level << " " << c.here << " " << c.above;

@@ -25,8 +25,8 @@ TEST_F(Navigation, FirstFrameShowsTierOneItemsZeroToFourWithTheActionBarHidden) 
     EXPECT_TRUE(ui.Visible(kDown + "/Page100"));
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(ui.Visible(TierItem(0, k))) << k;
     EXPECT_FALSE(ui.Visible(TierItem(0, 5)));
-    for (const char* page : {"Page110", "Page120", "Page130", "Page20", "Page200", "Page210", "Page220", "Page300",
-                             "Page400", "Page500"})
+    for (const char* page :
+         {"Page110", "Page120", "Page130", "Page20", "Page200", "Page210", "Page220", "Page300", "Page400", "Page500"})
         EXPECT_FALSE(ui.Visible(kDown + "/" + page)) << page;
     EXPECT_FALSE(ui.Visible(kMain + "/Bottom"));
     EXPECT_TRUE(ui.Visible(kDetail));

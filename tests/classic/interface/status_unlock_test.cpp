@@ -65,9 +65,7 @@ TEST_F(StatusAndUnlocks, PopulationSetsTheDrifterUpgradeAndShowsItAtTheNextUnloc
     Unlocks();
     EXPECT_TRUE(harness.Require(UpgradeItem(4)).activeSelf());
 
-    const struct {
-        int population, level;
-    } cases[] = {{200, 2}, {449, 2}, {450, 3}, {22050, 21}, {120, 1}, {49, 1}};
+    const struct { int population, level; } cases[] = {{200, 2}, {449, 2}, {450, 3}, {22050, 21}, {120, 1}, {49, 1}};
     for (const auto& c : cases) {
         save().population = c.population;
         Unlocks();
@@ -83,9 +81,7 @@ TEST_F(StatusAndUnlocks, TerritoryFromTenThousandOpensUpgradesSixAndSeven) {
     EXPECT_EQ(save().page210Lock[7], 1);
     EXPECT_EQ(save().upgrade7.Level, 0);
 
-    const struct {
-        int area, level;
-    } cases[] = {{10000, 0}, {19999, 0}, {20000, 1}, {40000, 2}, {1000000, 6}};
+    const struct { int area, level; } cases[] = {{10000, 0}, {19999, 0}, {20000, 1}, {40000, 2}, {1000000, 6}};
     for (const auto& c : cases) {
         save().totalArea = c.area;
         Unlocks();

@@ -83,8 +83,8 @@ TEST_F(ArmyPage, StrengthSharesOneDthOfTheOtherClassesWithTheSharingUpgrade) {
         int level, otherIdle;
         const char* vs;  // area 0's strength against its defence
     } cases[] = {
-        {0, 15, "5 VS 1"}, {0, 99999, "7 VS 1"},  // without the upgrade only 99999 soldiers count once
-        {1, 14, "5 VS 1"}, {1, 15, "7 VS 1"},     // D = 15: 15 warriors add one, weighted 2
+        {0, 15, "5 VS 1"},  {0, 99999, "7 VS 1"},  // without the upgrade only 99999 soldiers count once
+        {1, 14, "5 VS 1"},  {1, 15, "7 VS 1"},     // D = 15: 15 warriors add one, weighted 2
         {16, 15, "5 VS 1"},                        // D = 0: nothing shared
     };
     for (const auto& c : cases) {

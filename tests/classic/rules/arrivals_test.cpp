@@ -50,24 +50,24 @@ OfflineArrivals Arrivals(double amount, double room, double counter, double thre
 
 TEST(OfflineArrivals, MatchTheRuleToTheLastBit) {
     const OfflineArrivals cases[] = {
-        Arrivals(4, 100, 23, 8, 2, 3),             // two crossings with room
-        Arrivals(10, 10, 1000005, 20, 2, 1),       // a full house spends the counter
-        Arrivals(0, 10, 43, 0, 2, 1),              // no drifters: no threshold
-        Arrivals(5, 10, 1, 10, 2, 1),              // not reached
-        Arrivals(5, 1e9, 2147483647, 10, 2, 21),   // the longest absence play can credit
-        Arrivals(5, 12, 500, 3, 2, 1),             // a stale threshold, then room runs out
-        Arrivals(5, 12.5, 500, 10, 2, 2),          // room not a whole number
-        Arrivals(1, 200, 1e6, 2, 2, 1),            // a thousand arrivals
-        Arrivals(3, 50, 7.5, 6, 2, 1),             // a fraction: the loop itself
-        Arrivals(2.25, 1e6, 4e4, 4.5, 2, 1),       // fractions all through
-        Arrivals(5, 1e6, 4e4, 10, 1.5f, 1),        // a speed with a fraction
-        Arrivals(5, 1e6, 4e4, 10, 0, 1),           // speed 0: the first crossing only
-        Arrivals(5, 1e6, 4e4, 10, 2, 0),           // nobody per arrival
-        Arrivals(5, 1e6, 4e4, 10, 2, -3),          // fewer per arrival
+        Arrivals(4, 100, 23, 8, 2, 3),            // two crossings with room
+        Arrivals(10, 10, 1000005, 20, 2, 1),      // a full house spends the counter
+        Arrivals(0, 10, 43, 0, 2, 1),             // no drifters: no threshold
+        Arrivals(5, 10, 1, 10, 2, 1),             // not reached
+        Arrivals(5, 1e9, 2147483647, 10, 2, 21),  // the longest absence play can credit
+        Arrivals(5, 12, 500, 3, 2, 1),            // a stale threshold, then room runs out
+        Arrivals(5, 12.5, 500, 10, 2, 2),         // room not a whole number
+        Arrivals(1, 200, 1e6, 2, 2, 1),           // a thousand arrivals
+        Arrivals(3, 50, 7.5, 6, 2, 1),            // a fraction: the loop itself
+        Arrivals(2.25, 1e6, 4e4, 4.5, 2, 1),      // fractions all through
+        Arrivals(5, 1e6, 4e4, 10, 1.5f, 1),       // a speed with a fraction
+        Arrivals(5, 1e6, 4e4, 10, 0, 1),          // speed 0: the first crossing only
+        Arrivals(5, 1e6, 4e4, 10, 2, 0),          // nobody per arrival
+        Arrivals(5, 1e6, 4e4, 10, 2, -3),         // fewer per arrival
     };
     for (const OfflineArrivals& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.amount << " " << c.room << " " << c.counter << " " << c.threshold
-                                          << " " << c.speed << " " << c.perArrival);
+        SCOPED_TRACE(::testing::Message() << c.amount << " " << c.room << " " << c.counter << " " << c.threshold << " "
+                                          << c.speed << " " << c.perArrival);
         OfflineArrivals got = c;
         RunOfflineArrivals(got);
         ExpectSame(got, ByTheRule(c));
@@ -114,7 +114,8 @@ TEST_F(UnreachableSave, IsKeptAsideAndANewVillageStarts) {
     } cases[] = {
         // The numbers that made every start spin: a counter no absence builds, a house no
         // expansion makes, with an older last tick.
-        {"counter and room", [](SingleSave& s) {
+        {"counter and room",
+         [](SingleSave& s) {
              s.humComingBase = 1e-30f;
              s.humComingCount = 1e300;
              s.build0.Max = 1e308;

@@ -100,8 +100,8 @@ protected:
     void SetFileTime(int stamp) {
         const auto local = engine::DateTime(2022, 1, 1) + engine::TimeSpan::FromSeconds(stamp);
         const auto utc = local - engine::TimeSpan::FromSeconds(harness.clock().UtcOffsetSeconds());
-        const auto sinceEpoch = std::chrono::seconds((utc - engine::DateTime(1970, 1, 1)).Ticks() /
-                                                     engine::TimeSpan::TicksPerSecond);
+        const auto sinceEpoch =
+            std::chrono::seconds((utc - engine::DateTime(1970, 1, 1)).Ticks() / engine::TimeSpan::TicksPerSecond);
         const auto sys = std::chrono::sys_seconds(sinceEpoch);
         std::filesystem::last_write_time(SingleSave::Path(), std::chrono::file_clock::from_sys(sys));
     }

@@ -130,13 +130,14 @@ TEST_F(Clock, TheYearRollsOverAfterTheDailyStepAndBeforeTheYearlyOne) {
     EXPECT_EQ(save().mon, 1);
     EXPECT_EQ(save().day, 1);
     EXPECT_EQ(save().hour, 0);
-    EXPECT_EQ(save().humComingBase, 20.0f - 1.5f * 7.0f);  // year 4
+    EXPECT_EQ(save().humComingBase, 20.0f - 1.5f * 7.0f);   // year 4
     EXPECT_TRUE(engine::File::Exists(SingleSave::Path()));  // the daily save
 }
 
 TEST_F(Clock, TheYearlyStepSetsTheArrivalBase) {
     StartScene();
-    for (auto [year, base] : std::initializer_list<std::pair<int, float>>{{1, 5.0f}, {2, 6.5f}, {10, 18.5f}, {11, 20.0f}, {50, 20.0f}}) {
+    for (auto [year, base] :
+         std::initializer_list<std::pair<int, float>>{{1, 5.0f}, {2, 6.5f}, {10, 18.5f}, {11, 20.0f}, {50, 20.0f}}) {
         save().year = year;
         main().TimerYear();
         EXPECT_EQ(save().humComingBase, base) << year;
@@ -222,7 +223,8 @@ TEST_F(Clock, AClockBeyondTheStampRangeSkipsTheTick) {
     main().TimerSecond();
     EXPECT_EQ(save().hour, hour);
     int lines = 0;
-    for (const auto& m : harness.log().messages(engine::LogLevel::Warning)) lines += m.find("时间戳") != std::string::npos;
+    for (const auto& m : harness.log().messages(engine::LogLevel::Warning))
+        lines += m.find("时间戳") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_THROW(Main::GetTimeStamp(engine::DateTime(2100, 1, 1)), std::overflow_error);
 }

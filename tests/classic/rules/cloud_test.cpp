@@ -69,7 +69,8 @@ protected:
     }
     std::size_t Warnings(const std::string& part) {
         std::size_t n = 0;
-        for (const auto& line : harness.log().messages(engine::LogLevel::Warning)) n += line.find(part) != std::string::npos;
+        for (const auto& line : harness.log().messages(engine::LogLevel::Warning))
+            n += line.find(part) != std::string::npos;
         return n;
     }
     static std::int64_t Int(const ObjectRecord& r, const std::string& key) {
@@ -94,8 +95,12 @@ TEST_F(CloudRecord, TheFirstCheckCreatesTheAccountsRecord) {
 }
 
 TEST_F(CloudRecord, ABetterStoredPopulationIsKeptAndTheStartCounted) {
-    Put({{"UserID", std::string(kAccount)}, {"UserName", std::string("小林")}, {"Population", std::int64_t{500}},
-         {"LinkTimes", std::int64_t{4}}, {"Version", std::int64_t{0}}, {"TotalArea", std::int64_t{900}}});
+    Put({{"UserID", std::string(kAccount)},
+         {"UserName", std::string("小林")},
+         {"Population", std::int64_t{500}},
+         {"LinkTimes", std::int64_t{4}},
+         {"Version", std::int64_t{0}},
+         {"TotalArea", std::int64_t{900}}});
     StartWith(120, 0);
     auto records = Records();
     ASSERT_EQ(records.size(), 1u);
@@ -109,8 +114,11 @@ TEST_F(CloudRecord, ABetterStoredPopulationIsKeptAndTheStartCounted) {
 }
 
 TEST_F(CloudRecord, ANewerVersionStopsSavingAndTheRecordIsStillSaved) {
-    Put({{"UserID", std::string(kAccount)}, {"Population", std::int64_t{10}}, {"LinkTimes", std::int64_t{1}},
-         {"Version", std::int64_t{3}}, {"TotalArea", std::int64_t{1000}}});
+    Put({{"UserID", std::string(kAccount)},
+         {"Population", std::int64_t{10}},
+         {"LinkTimes", std::int64_t{1}},
+         {"Version", std::int64_t{3}},
+         {"TotalArea", std::int64_t{1000}}});
     StartWith(120, 2);
     EXPECT_FALSE(Main::SaveCheck);
     auto records = Records();
@@ -124,7 +132,9 @@ TEST_F(CloudRecord, ANewerVersionStopsSavingAndTheRecordIsStillSaved) {
 }
 
 TEST_F(CloudRecord, ARecordAnotherAccountMadeWithThePlayersIdIsIgnoredAndThePlayersOwnMade) {
-    PutForeign({{"UserName", std::string("冒名")}, {"Version", std::int64_t{99}}, {"LinkTimes", std::int64_t{7}},
+    PutForeign({{"UserName", std::string("冒名")},
+                {"Version", std::int64_t{99}},
+                {"LinkTimes", std::int64_t{7}},
                 {"Population", std::int64_t{1}}});
     StartWith(120, 0);
     EXPECT_TRUE(Main::SaveCheck);
@@ -147,7 +157,9 @@ TEST_F(CloudRecord, ARecordAnotherAccountMadeWithThePlayersIdIsIgnoredAndThePlay
 
 TEST_F(CloudRecord, ThePlayersOwnRecordIsFoundBehindAForeignOne) {
     PutForeign({{"Version", std::int64_t{99}}, {"LinkTimes", std::int64_t{7}}});
-    Put({{"UserID", std::string(kAccount)}, {"UserName", std::string("小林")}, {"LinkTimes", std::int64_t{4}},
+    Put({{"UserID", std::string(kAccount)},
+         {"UserName", std::string("小林")},
+         {"LinkTimes", std::int64_t{4}},
          {"Version", std::int64_t{0}}});
     StartWith(120, 0);
     EXPECT_TRUE(Main::SaveCheck);
@@ -172,10 +184,12 @@ TEST_F(CloudRecord, ARecordWithoutLinkTimesGetsOne) {
 }
 
 TEST_F(CloudRecord, AStoredValueThatIsNotANumberEndsTheUpdateAtThatStep) {
-    Put({{"UserID", std::string(kAccount)}, {"Population", std::int64_t{1}}, {"LinkTimes", std::string("many")},
+    Put({{"UserID", std::string(kAccount)},
+         {"Population", std::int64_t{1}},
+         {"LinkTimes", std::string("many")},
          {"Version", std::int64_t{9}}});
     StartWith(50, 0);
-    EXPECT_TRUE(Main::SaveCheck);  // the version step was not reached
+    EXPECT_TRUE(Main::SaveCheck);                                                // the version step was not reached
     EXPECT_EQ(std::get<std::int64_t>(Records()[0].values.at("Population")), 1);  // nothing saved
 }
 

@@ -66,13 +66,14 @@ TEST_P(UpgradePayers, PayTheBasePriceEach) {
     ExpectPaid(5000, paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, UpgradePayers,
-                         ::testing::Values(UpgradeRow{"Item210_Automation1_Tier1Stocks", 210, 0, 500, {1, 2, 3, 4, 5}},
-                                           UpgradeRow{"Item211_Automation2_Tier2Stocks", 211, 1, 450, {11, 12, 13, 14, 15}},
-                                           UpgradeRow{"Item212_Automation3_Tier3Stocks", 212, 2, 400, {21, 22, 23, 24, 25}},
-                                           UpgradeRow{"Item213_Cooperation_WeaponsArmourHerbs", 213, 3, 500, {13, 14, 15}},
-                                           UpgradeRow{"Item215_Automation4_Tier4Stocks", 215, 5, 350, {31, 32, 33, 34, 35}}),
-                         RowName<UpgradeRow>);
+INSTANTIATE_TEST_SUITE_P(
+    Items, UpgradePayers,
+    ::testing::Values(UpgradeRow{"Item210_Automation1_Tier1Stocks", 210, 0, 500, {1, 2, 3, 4, 5}},
+                      UpgradeRow{"Item211_Automation2_Tier2Stocks", 211, 1, 450, {11, 12, 13, 14, 15}},
+                      UpgradeRow{"Item212_Automation3_Tier3Stocks", 212, 2, 400, {21, 22, 23, 24, 25}},
+                      UpgradeRow{"Item213_Cooperation_WeaponsArmourHerbs", 213, 3, 500, {13, 14, 15}},
+                      UpgradeRow{"Item215_Automation4_Tier4Stocks", 215, 5, 350, {31, 32, 33, 34, 35}}),
+    RowName<UpgradeRow>);
 
 // ---- training: with 3 soldiers of the tier trained, water and food, weapons and armour each.
 
@@ -126,16 +127,16 @@ TEST_P(ExpeditionHerbs, MustExceedTheNeed) {
     const HerbRow& row = GetParam();
     const double camps[4] = {3, 5, 7, 2};
     for (int j = 0; j < 4; ++j) save().Build(80 + j)->Amount = camps[j];
-    for (double* chance : {&save().VicChance0, &save().VicChance1, &save().VicChance2, &save().VicChance3,
-                           &save().VicChance4})
+    for (double* chance :
+         {&save().VicChance0, &save().VicChance1, &save().VicChance2, &save().VicChance3, &save().VicChance4})
         *chance = 0;  // below the minimum: a press that passes the herb test stops at the chance
     save().build15.Amount = row.need;
     Page400ButtonCommand{}.Execute(row.index, -1);
     EXPECT_EQ(LogCount("草药不足，无法探索"), 1) << LogText();
     EXPECT_EQ(LogCount("胜率过低，无法探索"), 0);
     save().build15.Amount = row.need + 0.5;
-    for (double* chance : {&save().VicChance0, &save().VicChance1, &save().VicChance2, &save().VicChance3,
-                           &save().VicChance4})
+    for (double* chance :
+         {&save().VicChance0, &save().VicChance1, &save().VicChance2, &save().VicChance3, &save().VicChance4})
         *chance = 0;
     Page400ButtonCommand{}.Execute(row.index, -1);
     EXPECT_EQ(LogCount("草药不足，无法探索"), 1) << LogText();
@@ -179,18 +180,19 @@ TEST_P(PromotionPrices, GrowWithTheClassPromotedInto) {
     ExpectPaid(10000, {{1, row.price}, {2, row.price}, {5, row.price}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Houses, PromotionPrices,
-                         ::testing::Values(PromotionRow{"Item110_ToVillager_ClassTimesU", 110, 0, 10, 2 * 100},
-                                           PromotionRow{"Item120_ToTownsman_ClassTimesUTimes5", 120, 10, 20, 2 * 100 * 5},
-                                           PromotionRow{"Item130_ToCitizen_ClassTimesUTimes20", 130, 20, 30, 2 * 100 * 20}),
-                         RowName<PromotionRow>);
+INSTANTIATE_TEST_SUITE_P(
+    Houses, PromotionPrices,
+    ::testing::Values(PromotionRow{"Item110_ToVillager_ClassTimesU", 110, 0, 10, 2 * 100},
+                      PromotionRow{"Item120_ToTownsman_ClassTimesUTimes5", 120, 10, 20, 2 * 100 * 5},
+                      PromotionRow{"Item130_ToCitizen_ClassTimesUTimes20", 130, 20, 30, 2 * 100 * 20}),
+    RowName<PromotionRow>);
 
 // ---- the unlock list: every entry's price as stock: factor (times u).
 
 struct UnlockRow {
     const char* name;
     int index;
-    const char* item;  // the name the line reports
+    const char* item;                          // the name the line reports
     std::vector<std::pair<int, int>> factors;  // store, factor
 };
 void PrintTo(const UnlockRow& row, std::ostream* os) { *os << row.name; }

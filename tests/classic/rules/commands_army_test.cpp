@@ -146,8 +146,7 @@ TEST_F(Army, EveryPressRecomputesTheChancesAndRedraws) {
     EventSpy spy;
     Press(8);
     Press(12);
-    EXPECT_EQ(spy.raised,
-              (std::vector<std::string>{"VicChanceCalc", "ShowTextOnce", "VicChanceCalc", "ShowTextOnce"}));
+    EXPECT_EQ(spy.raised, (std::vector<std::string>{"VicChanceCalc", "ShowTextOnce", "VicChanceCalc", "ShowTextOnce"}));
     EXPECT_EQ(SingleSave::Serialize(s()), before);
 }
 

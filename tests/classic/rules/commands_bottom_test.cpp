@@ -193,8 +193,8 @@ TEST_F(Bottom, AHugeClassNeverMakesANegativePromotionPrice) {
 TEST_F(Bottom, ItemsWithoutARuleChangeNothing) {
     s().hum0.Idle = 5;
     const std::string before = SingleSave::Serialize(s());
-    for (auto [index, item] : std::initializer_list<std::pair<int, int>>{{2, 100}, {3, 100}, {3, 110}, {0, 136}, {2, 99},
-                                                                         {0, 224}, {5, 101}, {-1, 101}, {0, -1}})
+    for (auto [index, item] : std::initializer_list<std::pair<int, int>>{
+             {2, 100}, {3, 100}, {3, 110}, {0, 136}, {2, 99}, {0, 224}, {5, 101}, {-1, 101}, {0, -1}})
         Press(index, item);
     EXPECT_EQ(SingleSave::Serialize(s()), before);
 }

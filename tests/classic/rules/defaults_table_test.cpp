@@ -46,8 +46,8 @@ TEST_P(PeopleDefaults, AreTheTables) {
     EXPECT_EQ(h.Build2, row.build2);
     EXPECT_EQ(h.Cost1, row.cost1);
     EXPECT_EQ(h.Cost2, row.cost2);
-    for (int v : {h.Build3, h.Build4, h.Build5, h.Build6, h.Build7, h.Build8, h.Build9, h.Build10, h.Cost3, h.Cost4,
-                  h.Cost5})
+    for (int v :
+         {h.Build3, h.Build4, h.Build5, h.Build6, h.Build7, h.Build8, h.Build9, h.Build10, h.Cost3, h.Cost4, h.Cost5})
         EXPECT_EQ(v, 0);
 }
 
@@ -192,17 +192,14 @@ TEST_P(UpgradeDefaults, AreTheTables) {
     EXPECT_EQ(u.LevelMax, row.levelMax);
 }
 
-INSTANTIATE_TEST_SUITE_P(Upgrades, UpgradeDefaults,
-                         ::testing::Values(NamedRow{"upgrade0", 0, "自动生产1", 500, 15},
-                                           NamedRow{"upgrade1", 1, "自动生产2", 450, 15},
-                                           NamedRow{"upgrade2", 2, "自动生产3", 400, 15},
-                                           NamedRow{"upgrade3", 3, "同心协力", 500, 15},
-                                           NamedRow{"upgrade4", 4, "人多势众", 500, 20},
-                                           NamedRow{"upgrade5", 5, "自动生产4", 350, 15},
-                                           NamedRow{"upgrade6", 6, "强化探索", 10000, 20},
-                                           NamedRow{"upgrade7", 7, "仓库扩容", 10000, 20},
-                                           NamedRow{"upgrade8", 8, "", 10000, 20}),
-                         RowName<NamedRow>);
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, UpgradeDefaults,
+    ::testing::Values(NamedRow{"upgrade0", 0, "自动生产1", 500, 15}, NamedRow{"upgrade1", 1, "自动生产2", 450, 15},
+                      NamedRow{"upgrade2", 2, "自动生产3", 400, 15}, NamedRow{"upgrade3", 3, "同心协力", 500, 15},
+                      NamedRow{"upgrade4", 4, "人多势众", 500, 20}, NamedRow{"upgrade5", 5, "自动生产4", 350, 15},
+                      NamedRow{"upgrade6", 6, "强化探索", 10000, 20}, NamedRow{"upgrade7", 7, "仓库扩容", 10000, 20},
+                      NamedRow{"upgrade8", 8, "", 10000, 20}),
+    RowName<NamedRow>);
 
 // ---- the record's own fields.
 
@@ -221,23 +218,26 @@ TEST_P(FieldDefaults, AreTheTable) {
     EXPECT_EQ(row.value(s), row.expected);
 }
 
-#define FIELD(name, expected) \
-    FieldRow { #name, [](const SingleSave& s) { return static_cast<double>(s.name); }, expected }
+#define FIELD(name, expected)                                                            \
+    FieldRow {                                                                           \
+#name, [](const SingleSave& s) { return static_cast<double>(s.name); }, expected \
+    }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, FieldDefaults,
-    ::testing::Values(FIELD(population, 5), FIELD(humComingLevel, 0), FIELD(humComingNum, 1),
-                      FIELD(humComingCount, 1.0), FIELD(humComingCountMax, 10.0), FIELD(totalArea, 1000),
-                      FIELD(version, 0), FIELD(time1, 0), FIELD(time2, 0), FIELD(time3, 0), FIELD(time4, 0),
-                      FIELD(time5, 0), FIELD(firstTimeStamp, 0), FIELD(lastTimeStamp, 0), FIELD(timeStamp, 0),
-                      FIELD(onlineTime, 0), FIELD(offlineTime, 500), FIELD(year, 1), FIELD(mon, 1), FIELD(day, 1),
-                      FIELD(hour, 0), FIELD(min, 0), FIELD(second, 0), FIELD(worldWorkSpeed, 1.0),
-                      FIELD(workSpeedPlus, 1.0), FIELD(VicChance0, 0), FIELD(VicChance1, 0), FIELD(VicChance2, 0),
-                      FIELD(VicChance3, 0), FIELD(VicChance4, 0), FIELD(VicChance5, 0), FIELD(VicChance6, 0),
-                      FIELD(switchNum, 1), FIELD(AmountPercent, 0.5), FIELD(OverAmountPercent, 1.0),
-                      FIELD(humComingBase, 20.0), FIELD(humComingSpeed, 0.0),
-                      FIELD(resMaxPlus, static_cast<double>(1.03f)), FIELD(unLockNum, 100)),
-    RowName<FieldRow>);
+INSTANTIATE_TEST_SUITE_P(Fields, FieldDefaults,
+                         ::testing::Values(FIELD(population, 5), FIELD(humComingLevel, 0), FIELD(humComingNum, 1),
+                                           FIELD(humComingCount, 1.0), FIELD(humComingCountMax, 10.0),
+                                           FIELD(totalArea, 1000), FIELD(version, 0), FIELD(time1, 0), FIELD(time2, 0),
+                                           FIELD(time3, 0), FIELD(time4, 0), FIELD(time5, 0), FIELD(firstTimeStamp, 0),
+                                           FIELD(lastTimeStamp, 0), FIELD(timeStamp, 0), FIELD(onlineTime, 0),
+                                           FIELD(offlineTime, 500), FIELD(year, 1), FIELD(mon, 1), FIELD(day, 1),
+                                           FIELD(hour, 0), FIELD(min, 0), FIELD(second, 0), FIELD(worldWorkSpeed, 1.0),
+                                           FIELD(workSpeedPlus, 1.0), FIELD(VicChance0, 0), FIELD(VicChance1, 0),
+                                           FIELD(VicChance2, 0), FIELD(VicChance3, 0), FIELD(VicChance4, 0),
+                                           FIELD(VicChance5, 0), FIELD(VicChance6, 0), FIELD(switchNum, 1),
+                                           FIELD(AmountPercent, 0.5), FIELD(OverAmountPercent, 1.0),
+                                           FIELD(humComingBase, 20.0), FIELD(humComingSpeed, 0.0),
+                                           FIELD(resMaxPlus, static_cast<double>(1.03f)), FIELD(unLockNum, 100)),
+                         RowName<FieldRow>);
 
 #undef FIELD
 
@@ -262,18 +262,18 @@ std::vector<int> Page200() {
     return v;
 }
 
-#define LOCK(name, expected) \
-    LockRow { #name, [](const SingleSave& s) { return s.name; }, expected }
+#define LOCK(name, expected)                                        \
+    LockRow {                                                       \
+#name, [](const SingleSave& s) { return s.name; }, expected \
+    }
 
-INSTANTIATE_TEST_SUITE_P(Locks, LockDefaults,
-                         ::testing::Values(LOCK(resLock100, (std::vector<int>{0, 0, 0, 0, 0, 1})),
-                                           LOCK(resLock110, std::vector<int>(6, 1)),
-                                           LOCK(resLock120, std::vector<int>(6, 1)),
-                                           LOCK(resLock130, std::vector<int>(6, 1)), LOCK(page200Lock, Page200()),
-                                           LOCK(page210Lock, std::vector<int>(15, 1)),
-                                           LOCK(page220Lock, std::vector<int>(7, 1)),
-                                           LOCK(page400Lock, std::vector<int>(12, 1))),
-                         RowName<LockRow>);
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LockDefaults,
+    ::testing::Values(LOCK(resLock100, (std::vector<int>{0, 0, 0, 0, 0, 1})), LOCK(resLock110, std::vector<int>(6, 1)),
+                      LOCK(resLock120, std::vector<int>(6, 1)), LOCK(resLock130, std::vector<int>(6, 1)),
+                      LOCK(page200Lock, Page200()), LOCK(page210Lock, std::vector<int>(15, 1)),
+                      LOCK(page220Lock, std::vector<int>(7, 1)), LOCK(page400Lock, std::vector<int>(12, 1))),
+    RowName<LockRow>);
 
 #undef LOCK
 

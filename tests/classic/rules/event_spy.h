@@ -39,15 +39,20 @@ private:
             case 0: add ? On<TopTextEvent>::Add(s, &EventSpy::Top) : On<TopTextEvent>::Remove(s, &EventSpy::Top); break;
             case 1: add ? On<UpTextEvent>::Add(s, &EventSpy::Up) : On<UpTextEvent>::Remove(s, &EventSpy::Up); break;
             case 2:
-                add ? On<BottomTextEvent>::Add(s, &EventSpy::Bottom) : On<BottomTextEvent>::Remove(s, &EventSpy::Bottom);
+                add ? On<BottomTextEvent>::Add(s, &EventSpy::Bottom)
+                    : On<BottomTextEvent>::Remove(s, &EventSpy::Bottom);
                 break;
             case 3:
-                add ? On<ShowTextOnceEvent>::Add(s, &EventSpy::Once) : On<ShowTextOnceEvent>::Remove(s, &EventSpy::Once);
+                add ? On<ShowTextOnceEvent>::Add(s, &EventSpy::Once)
+                    : On<ShowTextOnceEvent>::Remove(s, &EventSpy::Once);
                 break;
             case 4:
-                add ? On<ResGetSpeedEvent>::Add(s, &EventSpy::Rates) : On<ResGetSpeedEvent>::Remove(s, &EventSpy::Rates);
+                add ? On<ResGetSpeedEvent>::Add(s, &EventSpy::Rates)
+                    : On<ResGetSpeedEvent>::Remove(s, &EventSpy::Rates);
                 break;
-            case 5: add ? On<UnLockEvent>::Add(s, &EventSpy::UnLock) : On<UnLockEvent>::Remove(s, &EventSpy::UnLock); break;
+            case 5:
+                add ? On<UnLockEvent>::Add(s, &EventSpy::UnLock) : On<UnLockEvent>::Remove(s, &EventSpy::UnLock);
+                break;
             case 6:
                 add ? On<VicChanceCalcEvent>::Add(s, &EventSpy::Chances)
                     : On<VicChanceCalcEvent>::Remove(s, &EventSpy::Chances);

@@ -43,7 +43,7 @@ TEST_F(MessageLog, ALogOfExactly2000UnitsIsNotCut) {
 TEST_F(MessageLog, ChineseCharactersCountOneUnitEach) {
     std::string chinese;
     for (int i = 0; i < 1000; ++i) chinese += "水";  // 3 bytes, 1 unit each
-    log->CurrentText = chinese + chinese;                // 2000 units, 6000 bytes
+    log->CurrentText = chinese + chinese;            // 2000 units, 6000 bytes
     log->AddMsg("x");
     EXPECT_EQ(platform::format::Utf16Length(log->CurrentText), 1002u);
     EXPECT_EQ(log->CurrentText, chinese + "\nx");

@@ -82,25 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
         RateRow{"Stone_FieldLevelsLessTheBuildingMaterialsPlant", 104, 247.6},
         RateRow{"Culture_SchoolInCulturesUnit", 105, 30 * 3},
         // 10 x 11 + 40 x (9 - 2 x 60 / 60 - 4 x 60 / 120)
-        RateRow{"IronOre_MineLevelsLessWeaponsAndSteel", 111, 310},
-        RateRow{"Leather_LessArmour", 112, 40 * (7 - 3)},
-        RateRow{"Weapons", 113, 8 * 2},
-        RateRow{"Armour", 114, 8 * 3},
-        RateRow{"Herbs", 115, 20 * 4},
+        RateRow{"IronOre_MineLevelsLessWeaponsAndSteel", 111, 310}, RateRow{"Leather_LessArmour", 112, 40 * (7 - 3)},
+        RateRow{"Weapons", 113, 8 * 2}, RateRow{"Armour", 114, 8 * 3}, RateRow{"Herbs", 115, 20 * 4},
         RateRow{"Science", 121, 40 * 2},
         // 48 x (10 - 4 x 60 / 120 - 6 x 40 / 40)
         RateRow{"Coal_LessSteelAndPower", 122, 96},
         // 8 x (4 - 3 x 120 / 200 - 5 x 120 / 240)
         RateRow{"Steel_LessBuildingMaterialsAndParts", 123, -2.4},
         // 24 x (6 - 3 x 40 / 200 - 5 x 120 / 240 - 3 x 240 / 2400) + 10 x (20 x 2 - 12 x 1 - 12 x 3)
-        RateRow{"Power_LessItsConsumersAndTheDevicesUse", 124, -17.6},
-        RateRow{"BuildingMaterials", 125, 4.8 * 3},
+        RateRow{"Power_LessItsConsumersAndTheDevicesUse", 124, -17.6}, RateRow{"BuildingMaterials", 125, 4.8 * 3},
         RateRow{"Leisure", 131, 19.2 * 2},
         // 10 x 13 + 8 x (5 - 3 x 2160 / 2400) - 10 x ((2 + 2) + (1 + 1) + (1 + 0)) x 0.5
-        RateRow{"Parts_CastleLevelsLessMachinesAndUnlockedDevices", 132, 113.4},
-        RateRow{"Machines", 133, 0.8 * 3},
-        RateRow{"Oil_LessTheRefinery", 134, 9.6 * (7 - 2)},
-        RateRow{"Fuel", 135, 9.6 * 2}),
+        RateRow{"Parts_CastleLevelsLessMachinesAndUnlockedDevices", 132, 113.4}, RateRow{"Machines", 133, 0.8 * 3},
+        RateRow{"Oil_LessTheRefinery", 134, 9.6 * (7 - 2)}, RateRow{"Fuel", 135, 9.6 * 2}),
     [](const ::testing::TestParamInfo<RateRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,7 +17,9 @@ class SaveFile : public ClassicScene {};
 struct KeyOrder {
     std::vector<std::string> names;
     template <class F>
-    void field(std::string_view name, F&) { names.emplace_back(name); }
+    void field(std::string_view name, F&) {
+        names.emplace_back(name);
+    }
 };
 
 TEST_F(SaveFile, WritesEveryMemberInDeclarationOrderAndReadsBackTheSameRecord) {

@@ -19,7 +19,8 @@ inline engine::testing::EngineHarness::Options TestAssets() {
 }
 
 struct UiScene {
-    explicit UiScene(const std::string& scene) : harness((engine::ui::RegisterUiComponents(), TestAssets())), ui(harness) {
+    explicit UiScene(const std::string& scene)
+        : harness((engine::ui::RegisterUiComponents(), TestAssets())), ui(harness) {
         if (!harness.LoadScene(scene)) throw std::runtime_error("no test scene " + scene);
     }
     template <class T>

@@ -17,15 +17,11 @@ TEST(CanvasScaler, HeightMatchesTheScreensShapeWithinItsBounds) {
         int w, h;
         float height;
     } cases[] = {
-        {390, 844, 2337},   // a tall phone: no bands
-        {1080, 1920, 1920}, // the reference shape
-        {360, 640, 1920},
-        {412, 915, 2399},
-        {768, 1024, 1920},  // wider than 9:16: the 9:16 canvas, bands beside it
-        {1280, 800, 1920},
-        {100, 1000, 3240},  // taller than 1:3: capped, bands above and below
-        {0, 844, 1920},
-        {390, -1, 1920},
+        {390, 844, 2337},                                          // a tall phone: no bands
+        {1080, 1920, 1920},                                        // the reference shape
+        {360, 640, 1920},   {412, 915, 2399},  {768, 1024, 1920},  // wider than 9:16: the 9:16 canvas, bands beside it
+        {1280, 800, 1920},  {100, 1000, 3240},                     // taller than 1:3: capped, bands above and below
+        {0, 844, 1920},     {390, -1, 1920},
     };
     for (const Case& c : cases) EXPECT_EQ(CanvasHeightFor(c.w, c.h), c.height) << c.w << "x" << c.h;
 }

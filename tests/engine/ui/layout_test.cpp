@@ -36,13 +36,13 @@ std::map<std::string, Box> Boxes(UiPublisher& publisher) {
     return out;
 }
 
-#define EXPECT_BOX(box, X, Y, W, H)          \
-    do {                                     \
-        Box b_ = (box);                      \
-        EXPECT_NEAR(b_.x, X, 0.01) << #box;  \
-        EXPECT_NEAR(b_.y, Y, 0.01) << #box;  \
-        EXPECT_NEAR(b_.w, W, 0.01) << #box;  \
-        EXPECT_NEAR(b_.h, H, 0.01) << #box;  \
+#define EXPECT_BOX(box, X, Y, W, H)         \
+    do {                                    \
+        Box b_ = (box);                     \
+        EXPECT_NEAR(b_.x, X, 0.01) << #box; \
+        EXPECT_NEAR(b_.y, Y, 0.01) << #box; \
+        EXPECT_NEAR(b_.w, W, 0.01) << #box; \
+        EXPECT_NEAR(b_.h, H, 0.01) << #box; \
     } while (0)
 
 struct LayoutTest : ::testing::Test {
@@ -95,12 +95,14 @@ TEST_P(RectMath, AnchorsPivotAndOffsetsPlaceTheRectangle) {
     EXPECT_BOX(boxes["Canvas/P/C"], c.expected.x, c.expected.y, c.expected.w, c.expected.h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectMath, ::testing::Values(
-    RectCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 50}, {160, 95, 100, 50}},
-    RectCase{"top-left corner", {0, 1}, {0, 1}, {0, 1}, {5, -7}, {50, 60}, {5, 7, 50, 60}},
-    RectCase{"bottom-right, pivot at the corner", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {80, 30}, {320, 170, 80, 30}},
-    RectCase{"stretched, sizeDelta shrinks", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 380, 160}},
-    RectCase{"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}, {0, 0, 400, 60}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectMath,
+    ::testing::Values(
+        RectCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 50}, {160, 95, 100, 50}},
+        RectCase{"top-left corner", {0, 1}, {0, 1}, {0, 1}, {5, -7}, {50, 60}, {5, 7, 50, 60}},
+        RectCase{"bottom-right, pivot at the corner", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {80, 30}, {320, 170, 80, 30}},
+        RectCase{"stretched, sizeDelta shrinks", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 380, 160}},
+        RectCase{"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}, {0, 0, 400, 60}}));
 
 TEST_F(LayoutTest, OffsetsAndFillAreTheEdgesDistancesFromTheAnchors) {
     GameObject* parent = Make("P", canvas, {400, 200});
@@ -147,10 +149,10 @@ TEST_F(LayoutTest, VerticalGroupWithFitterSizesTheContentToItsRows) {
     group->childControlWidth = group->childControlHeight = true;
     group->childForceExpandHeight = false;
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    AddText(Make("A", content, {1, 1}), "一二三四五六七八九十", 40);      // one line of 480
+    AddText(Make("A", content, {1, 1}), "一二三四五六七八九十", 40);  // one line of 480
     std::string thirty;
     for (int i = 0; i < 30; ++i) thirty += "字";
-    AddText(Make("B", content, {1, 1}), thirty, 40);                     // 12 a line: three lines
+    AddText(Make("B", content, {1, 1}), thirty, 40);  // 12 a line: three lines
     Make("C", content, {1, 1})->AddComponent<LayoutElement>()->preferredHeight = 100;
     Make("Skipped", content, {1, 1})->AddComponent<LayoutElement>()->ignoreLayout = true;
     Make("Off", content, {1, 1})->SetActive(false);

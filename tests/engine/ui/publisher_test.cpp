@@ -145,15 +145,26 @@ TEST_F(PublisherTest, OnlyAFrameWithAChangeIsBuiltAndEveryKindOfChangeIsSeen) {
         std::string path;
     } changes[] = {
         {"text", [&] { text.SetText("新的"); }, [](const UiNode& n) { return n.text == "新的"; }, "Canvas/Button/Text"},
-        {"text colour", [&] { text.color.r = 0.5f; }, [](const UiNode& n) { return n.textColor.r == 128; }, "Canvas/Button/Text"},
-        {"font size", [&] { text.fontSize = 48; }, [](const UiNode& n) { return n.fontSize == 48; }, "Canvas/Button/Text"},
-        {"image colour", [&] { image.color = Color{0, 0, 1, 1}; }, [](const UiNode& n) { return n.image.b == 255 && n.image.r == 0; }, "Canvas/Button"},
+        {"text colour", [&] { text.color.r = 0.5f; }, [](const UiNode& n) { return n.textColor.r == 128; },
+         "Canvas/Button/Text"},
+        {"font size", [&] { text.fontSize = 48; }, [](const UiNode& n) { return n.fontSize == 48; },
+         "Canvas/Button/Text"},
+        {"image colour",
+         [&] {
+             image.color = Color{0, 0, 1, 1};
+         },
+         [](const UiNode& n) { return n.image.b == 255 && n.image.r == 0; }, "Canvas/Button"},
         {"rect", [&] { rect.sizeDelta.x = 321; }, [](const UiNode& n) { return n.w == 321; }, "Canvas/Button"},
-        {"interactable", [&] { s.Get<Button>("Canvas/Button").interactable = false; }, [](const UiNode& n) { return !n.interactable; }, "Canvas/Button"},
-        {"slider value", [&] { s.Get<Slider>("Canvas/Slider").SetValue(9); }, [](const UiNode& n) { return n.value == 9; }, "Canvas/Slider"},
-        {"toggle", [&] { s.Get<Toggle>("Canvas/Solo").SetIsOn(true); }, [](const UiNode& n) { return n.isOn; }, "Canvas/Solo"},
-        {"shown", [&] { s.harness.Require("Canvas/Hidden").SetActive(true); }, [](const UiNode&) { return true; }, "Canvas/Hidden"},
-        {"renamed", [&] { s.harness.Require("Canvas/Solo").SetName("Alone"); }, [](const UiNode&) { return true; }, "Canvas/Alone"},
+        {"interactable", [&] { s.Get<Button>("Canvas/Button").interactable = false; },
+         [](const UiNode& n) { return !n.interactable; }, "Canvas/Button"},
+        {"slider value", [&] { s.Get<Slider>("Canvas/Slider").SetValue(9); },
+         [](const UiNode& n) { return n.value == 9; }, "Canvas/Slider"},
+        {"toggle", [&] { s.Get<Toggle>("Canvas/Solo").SetIsOn(true); }, [](const UiNode& n) { return n.isOn; },
+         "Canvas/Solo"},
+        {"shown", [&] { s.harness.Require("Canvas/Hidden").SetActive(true); }, [](const UiNode&) { return true; },
+         "Canvas/Hidden"},
+        {"renamed", [&] { s.harness.Require("Canvas/Solo").SetName("Alone"); }, [](const UiNode&) { return true; },
+         "Canvas/Alone"},
     };
     for (const Change& c : changes) {
         c.make();

@@ -47,15 +47,16 @@ TEST_P(SliderClamp, ValueIsClampedAndReportedOnlyWhenItChanges) {
     EXPECT_EQ(reports.size(), c.expected == c.min ? 0u : 1u) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SliderClamp, ::testing::Values(
-    SliderCase{"inside", 0, 10, false, 3.25f, 3.25f},
-    SliderCase{"above the maximum", 0, 10, false, 12, 10},
-    SliderCase{"below the minimum", 2, 10, false, -5, 2},
-    SliderCase{"whole numbers round down", 0, 10, true, 2.4f, 2},
-    SliderCase{"whole numbers round halves to even (down)", 0, 10, true, 2.5f, 2},
-    SliderCase{"whole numbers round halves to even (up)", 0, 10, true, 3.5f, 4},
-    SliderCase{"whole numbers and clamping", 0, 10, true, 10.6f, 10},
-    SliderCase{"negative range", -10, -2, false, 0, -2}));
+INSTANTIATE_TEST_SUITE_P(Cases, SliderClamp,
+                         ::testing::Values(SliderCase{"inside", 0, 10, false, 3.25f, 3.25f},
+                                           SliderCase{"above the maximum", 0, 10, false, 12, 10},
+                                           SliderCase{"below the minimum", 2, 10, false, -5, 2},
+                                           SliderCase{"whole numbers round down", 0, 10, true, 2.4f, 2},
+                                           SliderCase{"whole numbers round halves to even (down)", 0, 10, true, 2.5f,
+                                                      2},
+                                           SliderCase{"whole numbers round halves to even (up)", 0, 10, true, 3.5f, 4},
+                                           SliderCase{"whole numbers and clamping", 0, 10, true, 10.6f, 10},
+                                           SliderCase{"negative range", -10, -2, false, 0, -2}));
 
 TEST(Slider, LoweringTheMaximumClampsTheValueWithAReport) {
     // As the building bar does: maximum first, then the value.

@@ -159,13 +159,12 @@ TEST(ToggleGroupFile, GroupsSettleTheirStartingStateWithoutReports) {
     uitest::UiScene s("Groups");
     auto on = [&](const std::string& group) {
         std::string names;
-        for (Toggle* t : s.Get<ToggleGroup>("Canvas/" + group).toggles())
-            names += t->isOn() ? t->name() + " " : "";
+        for (Toggle* t : s.Get<ToggleGroup>("Canvas/" + group).toggles()) names += t->isOn() ? t->name() + " " : "";
         return names;
     };
-    EXPECT_EQ(on("NoneOn"), "Toggle0 ");   // repeated copies, none on: the first starts on
-    EXPECT_EQ(on("TwoOn"), "B ");          // the first one on stays on
-    EXPECT_EQ(on("FreeNoneOn"), "");       // switching off allowed: all may stay off
+    EXPECT_EQ(on("NoneOn"), "Toggle0 ");  // repeated copies, none on: the first starts on
+    EXPECT_EQ(on("TwoOn"), "B ");         // the first one on stays on
+    EXPECT_EQ(on("FreeNoneOn"), "");      // switching off allowed: all may stay off
     EXPECT_EQ(s.Get<ToggleGroup>("Canvas/NoneOn").toggles().size(), 4u);
 }
 

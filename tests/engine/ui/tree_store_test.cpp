@@ -96,7 +96,7 @@ TEST(TreeStore, MovedNodeIsResentWithItsNewOrder) {
 }
 
 TEST(TreeStore, ReaderFromTooLongAgoOrFromAnotherRunGetsTheWholeTree) {
-    UiTreeStore s(2);  // remembers two removals
+    UiTreeStore s(2);                                       // remembers two removals
     s.Publish(Tree({N(1, 0), N(2, 1), N(3, 1), N(4, 1)}));  // 1
     s.Publish(Tree({N(1, 0), N(3, 1), N(4, 1)}));           // 2
     s.Publish(Tree({N(1, 0), N(4, 1)}));                    // 3

@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using tindrel1::SingleSave;
-    fuzz::RequireRoundTrip<SingleSave>(fuzz::Bytes(data, size), [](const SingleSave& r) { return SingleSave::Serialize(r); });
+    fuzz::RequireRoundTrip<SingleSave>(fuzz::Bytes(data, size),
+                                       [](const SingleSave& r) { return SingleSave::Serialize(r); });
     return 0;
 }

@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     try {
         const pj::Document doc = pj::Document::parse(text);
         if (doc.has_root()) check(doc, doc.root());
-    } catch (const pj::ReadError&) {
-    }
+    } catch (const pj::ReadError&) {}
     return 0;
 }

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!current.IsCompleted()) std::abort();
     try {
         (void)current.Result();
-    } catch (const store::StoreError&) {
-    }
+    } catch (const store::StoreError&) {}
     auto out = store::StoreSdk::Logout();
     for (int i = 0; i < 20 && !out.IsCompleted(); ++i) harness.Step();
     if (!out.IsCompleted()) std::abort();

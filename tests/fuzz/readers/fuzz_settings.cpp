@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const platform::settings::Settings settings = platform::settings::LoadOrCreate(file);
         (void)settings.DescribeForLog();
-    } catch (const platform::settings::SettingsError&) {
-    }
+    } catch (const platform::settings::SettingsError&) {}
     if (engine::File::ReadAllText(file) != text) std::abort();
     return 0;
 }

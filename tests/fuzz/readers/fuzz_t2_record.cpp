@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzz::Bytes(data, size);
     fuzz::RequireRoundTrip<T2Save>(bytes, [](const T2Save& r) { return T2Save::Serialize(r); });
     [&]<int... N>(std::integer_sequence<int, N...>) {
-        (fuzz::RequireRoundTrip<T2OldSave<N + 1>>(bytes, [](const T2OldSave<N + 1>& r) { return T2OldSave<N + 1>::Serialize(r); }),
+        (fuzz::RequireRoundTrip<T2OldSave<N + 1>>(
+             bytes, [](const T2OldSave<N + 1>& r) { return T2OldSave<N + 1>::Serialize(r); }),
          ...);
-    }(std::make_integer_sequence<int, 6>{});
+    }
+    (std::make_integer_sequence<int, 6>{});
     return 0;
 }

@@ -14,12 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         fuzz::Program program;
         // No run reaches the network: the network time agrees with the device clock.
-        TimeSystem::SetNetTimeSource([]() -> engine::Task<engine::DateTime> { co_return engine::Clock::Current().Now(); });
+        TimeSystem::SetNetTimeSource(
+            []() -> engine::Task<engine::DateTime> { co_return engine::Clock::Current().Now(); });
         fuzz::PutSave<MySave>(MySave::SavePath(), fuzz::Bytes(data, size));
         // The middle panel's other tabs.
-        program.Play("Tindrel1EX", 3,
-                     {"Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle2", "Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle3",
-                      "Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle4"});
+        program.Play(
+            "Tindrel1EX", 3,
+            {"Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle2", "Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle3",
+             "Canvas/MainPanel/MiddlePanel/Tabs/MiddleToggle4"});
     }
     remake_test::ResetRemakeStatics();
     TimeSystem::SetNetTimeSource(nullptr);

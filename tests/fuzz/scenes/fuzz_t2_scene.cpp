@@ -24,9 +24,8 @@ std::string SaveText(std::string_view text) {
         T2OldSave<N> record;
         if (current.version == N && fuzz::ReadRecord(record, text)) old = fuzz::Checked(record);
     };
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-        (asLayout(std::integral_constant<int, N + 1>{}), ...);
-    }(std::make_integer_sequence<int, 6>{});
+    [&]<int... N>(std::integer_sequence<int, N...>) { (asLayout(std::integral_constant<int, N + 1>{}), ...); }
+    (std::make_integer_sequence<int, 6>{});
     return old;
 }
 

@@ -48,8 +48,8 @@ TEST(Composite, BracesInsideTheSpec) {
 }
 
 TEST(Composite, MalformedFormatsThrow) {
-    for (const char* f : {"{", "}", "a}b", "{0", "{0:", "{0:0", "{a}", "{-1}", "{ 0}", "{0,}", "{0,-}", "{0,5",
-                          "{0 x}", "{0:0{}", "{0:0}}", "{{0}"}) {
+    for (const char* f : {"{", "}", "a}b", "{0", "{0:", "{0:0", "{a}", "{-1}", "{ 0}", "{0,}", "{0,-}", "{0,5", "{0 x}",
+                          "{0:0{}", "{0:0}}", "{{0}"}) {
         EXPECT_THROW(Format(f, 1), FormatError) << f;
     }
     EXPECT_THROW(Format("{1}", 1), FormatError);
@@ -68,9 +68,9 @@ TEST(Composite, UnescapeBracesNeverThrows) {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"", ""}, Case{"平常的话", "平常的话"}, Case{"a{{b}}c", "a{b}c"}, Case{"{", "{"},
-                          Case{"}", "}"}, Case{"{{{", "{{"}, Case{"}}}}", "}}"}, Case{"{0}", "{0}"},
-                          Case{"名字{坏}", "名字{坏}"}, Case{"}{", "}{"}}) {
+    for (const Case& c :
+         {Case{"", ""}, Case{"平常的话", "平常的话"}, Case{"a{{b}}c", "a{b}c"}, Case{"{", "{"}, Case{"}", "}"},
+          Case{"{{{", "{{"}, Case{"}}}}", "}}"}, Case{"{0}", "{0}"}, Case{"名字{坏}", "名字{坏}"}, Case{"}{", "}{"}}) {
         EXPECT_EQ(UnescapeBraces(c.in), c.out) << c.in;
     }
 }

@@ -113,7 +113,8 @@ TEST(DateTimeText, StandardSpecifiers) {
     EXPECT_EQ(Format("{0}", DateTime(1, 1, 1)), "0001/1/1 0:00:00");
     // The chapter-two log drops the first five characters of the "g" text: the year and its slash.
     EXPECT_EQ(Format("{0:g}", DateTime(2026, 12, 26, 23, 59)).substr(5), "12/26 23:59");
-    for (const char* spec : {"D", "f", "yyyy", "HH:mm", "TT", "u"}) EXPECT_THROW(platform::format::ToString(t, spec), FormatError) << spec;
+    for (const char* spec : {"D", "f", "yyyy", "HH:mm", "TT", "u"})
+        EXPECT_THROW(platform::format::ToString(t, spec), FormatError) << spec;
 }
 
 }  // namespace

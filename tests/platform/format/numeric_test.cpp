@@ -50,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // General form with explicit digits rounds again; lower case gives a lower-case exponent.
         DoubleCase{123.456, "G2", "1.2E+02"}, DoubleCase{123.456, "g2", "1.2e+02"},
-        DoubleCase{0.1, "G17", "0.10000000000000001"}, DoubleCase{0.1, "G", "0.1"},
-        DoubleCase{1e15, "", "1E+15"}, DoubleCase{123456789012345.0, "", "123456789012345"},
-        DoubleCase{0.0001, "", "0.0001"}, DoubleCase{0.00001, "", "1E-05"}, DoubleCase{1e-300, "", "1E-300"},
-        DoubleCase{-0.0, "", "0"}, DoubleCase{-0.0, "G", "0"},
+        DoubleCase{0.1, "G17", "0.10000000000000001"}, DoubleCase{0.1, "G", "0.1"}, DoubleCase{1e15, "", "1E+15"},
+        DoubleCase{123456789012345.0, "", "123456789012345"}, DoubleCase{0.0001, "", "0.0001"},
+        DoubleCase{0.00001, "", "1E-05"}, DoubleCase{1e-300, "", "1E-300"}, DoubleCase{-0.0, "", "0"},
+        DoubleCase{-0.0, "G", "0"},
         // Round trip: 17 digits only where 15 do not read back.
         DoubleCase{0.1 + 0.2, "R", "0.30000000000000004"}, DoubleCase{1.0 / 3.0, "", "0.333333333333333"},
         DoubleCase{std::numeric_limits<double>::max(), "R", "1.7976931348623157E+308"},
@@ -102,10 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, IntSpecs,
     ::testing::Values(IntCase{-7, false, "D2", "-07"}, IntCase{-7, false, "D", "-7"}, IntCase{5, false, "d3", "005"},
                       IntCase{0, false, "D", "0"}, IntCase{1000, false, "D2", "1000"},
-                      IntCase{-2147483647 - 1, false, "D12", "-002147483648"},
-                      IntCase{123456, false, "G3", "1.23E+05"}, IntCase{123456, false, "G", "123456"},
-                      IntCase{-5, false, "P", "-500.00%"}, IntCase{0, false, "+0.0;-0.0;", "+0.0"},
-                      IntCase{1234567, false, "#,#", "1,234,567"},
+                      IntCase{-2147483647 - 1, false, "D12", "-002147483648"}, IntCase{123456, false, "G3", "1.23E+05"},
+                      IntCase{123456, false, "G", "123456"}, IntCase{-5, false, "P", "-500.00%"},
+                      IntCase{0, false, "+0.0;-0.0;", "+0.0"}, IntCase{1234567, false, "#,#", "1,234,567"},
                       IntCase{INT64_MIN, true, "", "-9223372036854775808"},
                       IntCase{INT64_MIN, true, "0", "-9223372036854775808"},
                       IntCase{INT64_MAX, true, "D20", "09223372036854775807"},

@@ -78,18 +78,12 @@ TEST(FormatVectors, EveryRowMatchesTheRuntime) {
         const std::string expected = Unescape(cols[3]);
         const std::string fmt = Placeholder(spec);
         std::string actual;
-        if (type == "double")
-            actual = Format(fmt, std::bit_cast<double>(Bits(value)));
-        else if (type == "float")
-            actual = Format(fmt, std::bit_cast<float>(static_cast<std::uint32_t>(Bits(value))));
-        else if (type == "int")
-            actual = Format(fmt, std::stoi(value));
-        else if (type == "string")
-            actual = Format(fmt, value);
-        else if (type == "datetime")
-            actual = Format(fmt, ParseDateTime(value));
-        else
-            FAIL() << "unknown type " << type << " on line " << lineNo;
+        if (type == "double") actual = Format(fmt, std::bit_cast<double>(Bits(value)));
+        else if (type == "float") actual = Format(fmt, std::bit_cast<float>(static_cast<std::uint32_t>(Bits(value))));
+        else if (type == "int") actual = Format(fmt, std::stoi(value));
+        else if (type == "string") actual = Format(fmt, value);
+        else if (type == "datetime") actual = Format(fmt, ParseDateTime(value));
+        else FAIL() << "unknown type " << type << " on line " << lineNo;
         EXPECT_EQ(actual, expected) << "line " << lineNo << ": " << type << " " << value << " \"" << spec << "\"";
         ++rows;
     }

@@ -125,8 +125,7 @@ TEST(Layout, CompactForm) {
 }
 
 TEST(Layout, EngineUtilityForm) {
-    EXPECT_EQ(pj::write(Inner{}, pj::Layout::EngineUtility),
-              "{\n    \"A\": 7,\n    \"B\": 0.5,\n    \"C\": \"内\"\n}");
+    EXPECT_EQ(pj::write(Inner{}, pj::Layout::EngineUtility), "{\n    \"A\": 7,\n    \"B\": 0.5,\n    \"C\": \"内\"\n}");
     All a;
     a.Ints = {4};
     const std::string text = pj::write(a, pj::Layout::EngineUtility);
@@ -142,10 +141,13 @@ TEST(Layout, StringEscapes) {
         {"q\"b\\s/", "\"q\\\"b\\\\s/\""},
         {"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
         {std::string("\x00\x01\x1f", 3), "\"\\u0000\\u0001\\u001f\""},
-        {"\x7f", "\"\x7f\""},                            // DEL is no C0 control: raw
-        {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},    // beyond U+FFFF: raw
-        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},          // a byte that is no UTF-8: U+FFFD
-        {"\xE4\xB8", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},    // a cut character
+        {"\x7f", "\"\x7f\""},                          // DEL is no C0 control: raw
+        {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},  // beyond U+FFFF: raw
+        {"a\xFF"
+         "b",
+         "\"a\xEF\xBF\xBD"
+         "b\""},                                       // a byte that is no UTF-8: U+FFFD
+        {"\xE4\xB8", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},  // a cut character
     };
     for (const auto& c : cases) EXPECT_EQ(pj::write(c.in), c.out) << c.in;
 }

@@ -37,9 +37,9 @@ TEST(NumberText, DoubleTokens) {
         {0x3F1A36E2EB1C432D, "0.0001"},
         {0x3EE4F8B588E368F1, "1E-05"},
         {0xBE8421F5F40D8376, "-1.5E-07"},
-        {0x430C6BF52633FFF8, "999999999999999.0"},     // 15 digits: still plain
-        {0x430C6BF526340000, "1E+15"},                 // 16 integer digits: exponent form
-        {0x43118B54F22AEB00, "1234567890123456.0"},    // 15 digits do not read back: 17, plain
+        {0x430C6BF52633FFF8, "999999999999999.0"},   // 15 digits: still plain
+        {0x430C6BF526340000, "1E+15"},               // 16 integer digits: exponent form
+        {0x43118B54F22AEB00, "1234567890123456.0"},  // 15 digits do not read back: 17, plain
         {0x437B69B4BA630F35, "1.2345678901234568E+17"},
         {0x4341C37937E08000, "1E+16"},
         {0x444B1AE4D6E2EF50, "1E+21"},

@@ -19,8 +19,9 @@ All read(std::string_view text) {
 }
 
 TEST(Reader, AnyOrderAndWhiteSpace) {
-    All a = read("\xEF\xBB\xBF \r\n\t{ \"Map\" : { \"2\" : { \"A\" : 9 } } ,\r\n\"Count\":\t-4,"
-                 "\"Nested\":{\"C\":\"x\",\"A\":1},\"Ratio\":2.5,\"crc\":\"12345678\"}\r\n");
+    All a = read(
+        "\xEF\xBB\xBF \r\n\t{ \"Map\" : { \"2\" : { \"A\" : 9 } } ,\r\n\"Count\":\t-4,"
+        "\"Nested\":{\"C\":\"x\",\"A\":1},\"Ratio\":2.5,\"crc\":\"12345678\"}\r\n");
     EXPECT_EQ(a.Count, -4);
     EXPECT_EQ(a.crc, "12345678");
     EXPECT_EQ(a.Ratio, 2.5f);
@@ -101,9 +102,11 @@ TEST(Reader, StringEscapesAndMalformedUtf8) {
         {R"("a\"\\\/\b\f\n\r\t")", "a\"\\/\b\f\n\r\t"},
         {R"("\u4e2d\u6587")", "中文"},
         {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
-        {R"("\ud800x")", "\xEF\xBF\xBDx"},          // lone high surrogate
-        {R"("\ude00")", "\xEF\xBF\xBD"},            // lone low surrogate
-        {R"("\ud800\u0041")", "\xEF\xBF\xBD" "A"},  // high surrogate without its low one
+        {R"("\ud800x")", "\xEF\xBF\xBDx"},  // lone high surrogate
+        {R"("\ude00")", "\xEF\xBF\xBD"},    // lone low surrogate
+        {R"("\ud800\u0041")",
+         "\xEF\xBF\xBD"
+         "A"},  // high surrogate without its low one
         {"\"a\xFF\"", "a\xEF\xBF\xBD"},
         {"\"\xED\xA0\x80\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // encoded surrogate
     };
@@ -171,8 +174,7 @@ TEST(Reader, Errors) {
             pj::read_into(a, c.text);
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const pj::ReadError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.in_message), std::string::npos)
-                << c.text << " gave: " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.in_message), std::string::npos) << c.text << " gave: " << e.what();
         }
     }
 }
