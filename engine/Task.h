@@ -15,14 +15,17 @@
 //   object for it is gone and the task has finished.
 // - TaskCompletionSource<T> makes a task that a callback completes on the main thread.
 // - Coroutines still waiting when their engine is destroyed are abandoned, never resumed. One
-//   waiting on a Delay that nobody holds a Task of is destroyed then, letting go of what it holds
-//   (one held by a Task goes with the last Task object).
+//   waiting on a Delay or on a background job (still running past the quit grace) is let go of
+//   then, on the main thread, and so is the chain of coroutines awaiting it: each that nobody holds
+//   a Task of is destroyed, letting go of what it holds (one held by a Task goes with the last Task
+//   object). A worker that answers later finds nothing to resume.
 //   Lambdas that are coroutines must not capture by reference things that die before they finish.
 // - GCC 12 destroys the temporaries of a full-expression that holds a co_await twice (a double
 //   free for strings, shared pointers, std::function...). Keep such temporaries out of it: make
 //   the task (or awaiter) a local first, then `co_await local;`. A Task itself survives it.
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -54,6 +57,7 @@ struct PromiseBase {
     bool observed = false;
     std::exception_ptr error;
     std::coroutine_handle<> continuation;
+    void (*continuationDrop)(void* frame) = nullptr;  // lets go of the continuation; null: not ours
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { error = std::current_exception(); }
@@ -61,6 +65,28 @@ struct PromiseBase {
         if (error && !observed) Debug::LogException("Unhandled error in a task", error);
     }
 };
+
+// Lets go of a task's coroutine that will never be resumed: its own reference goes (the last one
+// destroys the frame), and so does the coroutine awaiting it, which will never be resumed either.
+template <class Promise>
+void DropTask(void* frame) {
+    auto h = std::coroutine_handle<Promise>::from_address(frame);
+    Promise& p = h.promise();
+    const std::coroutine_handle<> next = std::exchange(p.continuation, {});
+    const Drop nextDrop = std::exchange(p.continuationDrop, nullptr);
+    if (--p.refs == 0) h.destroy();
+    if (nextDrop) nextDrop(next.address());
+}
+
+// The drop of a suspended coroutine: ours are let go of, others only abandoned.
+template <class Promise>
+constexpr Drop DropOf() {
+    if constexpr (std::is_base_of_v<PromiseBase, Promise>) {
+        return &DropTask<Promise>;
+    } else {
+        return nullptr;
+    }
+}
 
 template <class Promise>
 struct FinalAwaiter {
@@ -138,7 +164,11 @@ public:
     void Forget() && { release(); }
 
     bool await_ready() const noexcept { return !handle_ || handle_.promise().done; }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle_.promise().continuation = awaiting; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> awaiting) noexcept {
+        handle_.promise().continuation = awaiting;
+        handle_.promise().continuationDrop = detail::DropOf<Promise>();
+    }
     T await_resume() {
         if (!handle_) throw std::logic_error("Awaiting an empty task");
         return handle_.promise().take();
@@ -170,15 +200,7 @@ struct Delay {
     bool await_ready() const noexcept { return false; }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> h) const {
-        if constexpr (std::is_base_of_v<detail::PromiseBase, Promise>) {
-            // The running coroutine's own reference goes; the last one destroys the frame.
-            detail::ScheduleResume(seconds, h, [](void* frame) {
-                auto task = std::coroutine_handle<Promise>::from_address(frame);
-                if (--task.promise().refs == 0) task.destroy();
-            });
-        } else {
-            detail::ScheduleResume(seconds, h);
-        }
+        detail::ScheduleResume(seconds, h, detail::DropOf<Promise>());
     }
     void await_resume() const noexcept {}
 };
@@ -190,10 +212,13 @@ public:
     explicit BackgroundJob(Fn fn) : state_(std::make_shared<State>(std::move(fn))) {}
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) {
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> h) {
         auto queue = detail::CurrentMainThreadQueue();
         queue->BeginBackgroundJob();
-        std::thread([state = state_, queue, h] {
+        // The worker never touches the frame: it hands its ticket back through the queue.
+        const std::uint64_t ticket = queue->Park(h, detail::DropOf<Promise>());
+        std::thread([state = state_, queue, ticket] {
             try {
                 if constexpr (std::is_void_v<R>) {
                     state->fn();
@@ -203,7 +228,7 @@ public:
             } catch (...) {
                 state->error = std::current_exception();
             }
-            queue->Post([h] { h.resume(); });
+            queue->PostResume(ticket);
             queue->EndBackgroundJob();
         }).detach();
     }
@@ -229,7 +254,8 @@ BackgroundJob<std::decay_t<Fn>> RunInBackground(Fn&& fn) {
 }
 
 // A task completed by a callback (main thread): SetResult / SetException once; later calls are
-// ignored and return false.
+// ignored and return false. Abandon (main thread) says it will never be completed: the coroutine
+// awaiting the task is let go of like one its engine abandons, and later calls are ignored.
 template <class T = void>
 class TaskCompletionSource {
 public:
@@ -252,6 +278,11 @@ public:
         if (state_->set) return false;
         state_->error = e;
         return finish();
+    }
+    void Abandon() {
+        if (state_->set) return;
+        state_->set = true;
+        if (auto w = std::exchange(state_->waiter, {})) detail::DropTask<detail::TaskPromise<T>>(w.address());
     }
 
 private:

@@ -43,6 +43,9 @@ Engine::~Engine() {
     // Nothing resumes a delayed coroutine now: what nobody else holds goes.
     for (const Impl::Timer& t : std::exchange(impl_->timers, {}))
         if (t.drop) t.drop(t.handle.address());
+    // The same for coroutines waiting on a worker (past the quit grace): the worker's answer,
+    // when it comes, finds the queue closed.
+    impl_->queue->Close();
     {
         std::lock_guard lock(g_queueMutex);
         g_queue.reset();

@@ -28,9 +28,11 @@ engine::Task<engine::DateTime> AskNetwork() {
     return foundation::Pallurmono::GetTime();
 }
 
-// Whichever comes first: the answer of the request or the time-out.
+// Whichever comes first: the answer of the request or the time-out. Only the two runners hold
+// it: when both are let go of unfinished (the engine ended), so is the check awaiting it.
 struct Race {
     engine::TaskCompletionSource<engine::DateTime> done;
+    ~Race() { done.Abandon(); }
 };
 
 engine::Task<void> Forward(std::shared_ptr<Race> race, engine::Task<engine::DateTime> request) {
@@ -50,7 +52,7 @@ engine::Task<engine::DateTime> WithTimeout(engine::Task<engine::DateTime> reques
     auto race = std::make_shared<Race>();
     engine::Task<engine::DateTime> result = race->done.GetTask();
     Forward(race, std::move(request)).Forget();
-    Expire(race, seconds).Forget();
+    Expire(std::move(race), seconds).Forget();
     co_return co_await result;
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -190,6 +192,76 @@ TEST(Tasks, ADelayedCoroutineNobodyHoldsLetsGoOfWhatItHoldsWhenItsEngineEnds) {
         EXPECT_FALSE(task->IsCompleted());
     }
     EXPECT_TRUE(kept.expired());
+}
+
+// The worker answers when the test lets it.
+Task<int> AskWorker(std::shared_future<void> gate, std::shared_ptr<int> held) {
+    auto job = RunInBackground([gate] {
+        gate.wait();
+        return 7;
+    });
+    const int answer = co_await job;
+    co_return answer + *held;
+}
+
+Task<void> AwaitWorker(std::shared_future<void> gate, std::shared_ptr<int> inner, std::shared_ptr<int> outer) {
+    auto asking = AskWorker(std::move(gate), std::move(inner));
+    *outer += co_await asking;
+}
+
+void AwaitWorkerDone(MainThreadQueue& queue) {
+    while (queue.backgroundJobs() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(Tasks, CoroutinesWaitingOnAWorkerWhenTheirEngineEndsAreLetGoOfThenAndNeverResumed) {
+    struct Case {
+        const char* why;
+        bool answeredBeforeTheEnd;  // answered, but no frame ran the answer
+    } cases[] = {{"the worker answers after the end", false}, {"the answer waits unrun at the end", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::promise<void> letAnswer;
+        const std::shared_future<void> gate = letAnswer.get_future().share();
+        std::weak_ptr<int> inner, outer;
+        std::shared_ptr<MainThreadQueue> queue;
+        {
+            engine::testing::EngineHarness h;
+            queue = Engine::Current().mainThreadQueue();
+            auto a = std::make_shared<int>(0), b = std::make_shared<int>(0);
+            inner = a;
+            outer = b;
+            AwaitWorker(gate, std::move(a), std::move(b)).Forget();
+            h.Step(3);
+            if (c.answeredBeforeTheEnd) {
+                letAnswer.set_value();
+                AwaitWorkerDone(*queue);
+                EXPECT_FALSE(queue->empty());
+            }
+            EXPECT_FALSE(inner.expired());
+            EXPECT_FALSE(outer.expired());
+        }
+        // Both frames are gone with the engine, on this thread; nothing resumed them.
+        EXPECT_TRUE(inner.expired());
+        EXPECT_TRUE(outer.expired());
+        if (!c.answeredBeforeTheEnd) letAnswer.set_value();
+        AwaitWorkerDone(*queue);
+        EXPECT_TRUE(queue->empty());  // the late answer is not kept for anyone
+    }
+}
+
+Task<void> AwaitSource(Task<int> from, std::shared_ptr<int> held) { *held += co_await from; }
+
+TEST(Tasks, AnAbandonedCompletionSourceLetsGoOfTheCoroutineAwaitingIt) {
+    engine::testing::EngineHarness h;
+    TaskCompletionSource<int> source;
+    auto a = std::make_shared<int>(0);
+    std::weak_ptr<int> held = a;
+    AwaitSource(source.GetTask(), std::move(a)).Forget();
+    h.Step(2);
+    EXPECT_FALSE(held.expired());
+    source.Abandon();
+    EXPECT_TRUE(held.expired());
+    EXPECT_FALSE(source.SetResult(1));
 }
 
 TEST(Tasks, DelaysFollowGameTimeNotTheClock) {

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -121,6 +123,41 @@ TEST(NetTime, ACheckThatBarsSavingEndsTheTickBeforeTheCredit) {
     EXPECT_FALSE(GameController::SaveCheck);
     EXPECT_EQ(w.save().TotalOfflineTime, bank);
     EXPECT_EQ(box.LastLogLine(), kBarred);
+}
+
+// The site answers when the test lets it, on a worker, as the real request does.
+engine::Task<engine::DateTime> SlowSite(std::shared_future<void> gate, std::shared_ptr<int> held) {
+    auto asking = engine::RunInBackground([gate] {
+        gate.wait();
+        return engine::DateTime(2024, 3, 1);
+    });
+    const engine::DateTime answer = co_await asking;
+    *held += 1;
+    co_return answer;
+}
+
+TEST(NetTime, ARequestStillOutWhenThePlayerQuitsIsLetGoOfAndItsLateAnswerIgnored) {
+    std::promise<void> letAnswer;
+    const std::shared_future<void> gate = letAnswer.get_future().share();
+    std::weak_ptr<int> held;
+    std::shared_ptr<engine::MainThreadQueue> queue;
+    {
+        EconomyWorld w(StillClock());
+        queue = engine::Engine::Current().mainThreadQueue();
+        auto canary = std::make_shared<int>(0);
+        held = canary;
+        TimeSystem::SetNetTimeSource([gate, canary] { return SlowSite(gate, canary); });
+        canary.reset();
+        w.time().GetNetTime();
+        w.harness.StepSeconds(3, 0.25f);
+        EXPECT_TRUE(w.time().NetTimeCheckPending());
+        TimeSystem::SetNetTimeSource({});
+        EXPECT_FALSE(held.expired());
+    }
+    EXPECT_TRUE(held.expired());
+    letAnswer.set_value();
+    while (queue->backgroundJobs() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(queue->empty());
 }
 
 // A local server that answers with a chosen Date header, status, or not at all.
