@@ -38,6 +38,8 @@ public:
     std::uint64_t Park(std::coroutine_handle<> handle, void (*drop)(void* frame));
     // Any thread: the parked coroutine resumes on the main thread, unless the queue closed first.
     void PostResume(std::uint64_t ticket);
+    // Main thread: takes back a parked coroutine that goes on some other way.
+    void Unpark(std::uint64_t ticket);
     // Main thread, once: nothing posted runs any more; parked coroutines are let go of.
     void Close();
 

@@ -218,6 +218,21 @@ public:
         queue->BeginBackgroundJob();
         // The worker never touches the frame: it hands its ticket back through the queue.
         const std::uint64_t ticket = queue->Park(h, detail::DropOf<Promise>());
+        try {
+            StartWorker(queue, ticket);
+        } catch (...) {
+            queue->Unpark(ticket);  // resumed by the exception instead
+            queue->EndBackgroundJob();
+            throw;
+        }
+    }
+    R await_resume() {
+        if (state_->error) std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<R>) return std::move(*state_->value);
+    }
+
+private:
+    void StartWorker(std::shared_ptr<MainThreadQueue> queue, std::uint64_t ticket) {
         std::thread([state = state_, queue, ticket] {
             try {
                 if constexpr (std::is_void_v<R>) {
@@ -232,12 +247,7 @@ public:
             queue->EndBackgroundJob();
         }).detach();
     }
-    R await_resume() {
-        if (state_->error) std::rethrow_exception(state_->error);
-        if constexpr (!std::is_void_v<R>) return std::move(*state_->value);
-    }
 
-private:
     struct Empty {};
     struct State {
         explicit State(Fn f) : fn(std::move(f)) {}

@@ -49,6 +49,11 @@ void MainThreadQueue::PostResume(std::uint64_t ticket) {
     });
 }
 
+void MainThreadQueue::Unpark(std::uint64_t ticket) {
+    std::lock_guard lock(mutex_);
+    parked_.erase(ticket);
+}
+
 void MainThreadQueue::Close() {
     std::vector<std::function<void()>> unrun;
     std::map<std::uint64_t, Parked> parked;
