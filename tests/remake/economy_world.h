@@ -40,7 +40,11 @@ public:
             return pending_.back().GetTask();
         });
     }
-    ~FakeNetTime() { TimeSystem::SetNetTimeSource({}); }
+    ~FakeNetTime() {
+        // Requests never answered are let go of, as the engine does with one still out at its end.
+        for (auto& request : pending_) request.Abandon();
+        TimeSystem::SetNetTimeSource({});
+    }
     FakeNetTime(const FakeNetTime&) = delete;
     FakeNetTime& operator=(const FakeNetTime&) = delete;
 
