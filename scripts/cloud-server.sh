@@ -174,7 +174,9 @@ start_parse() {
     fi
     stop_parse  # it still speaks to a database that has since moved to another port
   fi
-  [[ -d "$server/node_modules/parse-server" ]] || (cd "$server" && npm ci --no-audit --no-fund >&2)
+  # Two stores starting at once (the tests' stores) must not both unpack into node_modules.
+  [[ -d "$server/node_modules/parse-server" ]] ||
+    (cd "$server" && flock . sh -c '[ -d node_modules/parse-server ] || npm ci --no-audit --no-fund' >&2)
   local tries=0 ready="$data/parse.ready" kept
   kept=$(kept_port parse)
   while :; do

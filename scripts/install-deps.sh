@@ -48,5 +48,5 @@ fi
 # also installs them on its first start).
 server=$(cd "$(dirname "$0")/../server" && pwd)
 if ((with_store)) && [[ ! -d "$server/node_modules/parse-server" ]]; then
-  (cd "$server" && npm ci --no-audit --no-fund)
+  (cd "$server" && flock . sh -c '[ -d node_modules/parse-server ] || npm ci --no-audit --no-fund')
 fi
