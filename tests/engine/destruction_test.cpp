@@ -52,7 +52,7 @@ TEST_F(DestructionTest, DestroyIsDeferredToFrameEndAndTakesChildrenAndComponents
     auto second = std::find(Journal().begin(), Journal().end(), "Grand.OnDestroy");
     ASSERT_NE(first, Journal().end());
     EXPECT_LT(first, second);
-    EXPECT_THROW(r1Ref->tag, MissingReferenceError);
+    EXPECT_THROW(static_cast<void>(r1Ref->tag), MissingReferenceError);
 }
 
 TEST_F(DestructionTest, MarkedBehavioursGetNoFurtherStepsAndNoDestructionStepTwice) {

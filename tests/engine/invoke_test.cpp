@@ -108,6 +108,8 @@ TEST_F(InvokeTest, ExceptionInACallIsLoggedAndOtherCallsRun) {
 TEST_F(InvokeTest, ACallCanCancelOrDestroyTheTargetOfAnotherCallDueInTheSameFrame) {
     // Both the canceller and the victims are due in the same frame.
     Caller* other = GameObject::Create("Other")->AddComponent<Caller>();
+    bool otherRan = false;  // read after the frame, when the destroyed object is gone
+    other->RegisterInvokable("Other", [&otherRan] { otherRan = true; });
     c->RegisterInvokable("CancelMine", [this] { c->CancelInvoke("Again"); });
     c->RegisterInvokable("KillOther", [other] { Destroy(&other->gameObject()); });
     c->RegisterInvokable("Rearm", [this] { c->Invoke("CallAnti", 0.0f); });
@@ -118,7 +120,7 @@ TEST_F(InvokeTest, ACallCanCancelOrDestroyTheTargetOfAnotherCallDueInTheSameFram
     other->Invoke("Other", 0.1f);
     h.Step(1, 0.2f);
     EXPECT_TRUE(c->calls.empty());  // "Again" was cancelled; the re-armed call waits a frame
-    EXPECT_TRUE(other->calls.empty());
+    EXPECT_FALSE(otherRan);
     EXPECT_TRUE(c->IsInvoking("CallAnti"));
     h.Step(1, 0.02f);
     ASSERT_EQ(c->calls.size(), 1u);
